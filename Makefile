@@ -1,0 +1,38 @@
+# Two commands do everything: `make play` builds and starts the game, `make check` builds
+# and runs every test, also under the address and undefined-behaviour sanitizers.
+
+PACKAGES := cmake g++ make libsdl2-dev libgtest-dev libbenchmark-dev
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+.PHONY: play check build release debug sanitize bench clean packages
+
+play: release
+	./build/release/korvalis $(ARGS)
+
+check: debug sanitize
+	ctest --test-dir build/debug --output-on-failure -j $(JOBS)
+	ctest --test-dir build/sanitize --output-on-failure -j $(JOBS)
+
+release: packages
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DKORVALIS_TESTS=OFF
+	cmake --build build/release -j $(JOBS)
+
+debug: packages
+	cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug
+	cmake --build build/debug -j $(JOBS)
+
+sanitize: packages
+	cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DKORVALIS_SANITIZE=ON
+	cmake --build build/sanitize -j $(JOBS)
+
+bench: packages
+	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release
+	cmake --build build/bench -j $(JOBS)
+	for b in build/bench/bench/*_bench; do $$b; done
+
+packages:
+	@bash tools/ensure-packages.sh $(PACKAGES)
+
+clean:
+	rm -rf build

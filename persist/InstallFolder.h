@@ -1,0 +1,8 @@
+#pragma once
+
+// The folder of the program's data files, without a trailing separator: at most 127
+// characters. Start-up replaces the default with the folder the installation recorded.
+constexpr int kInstallFolderCharacters = 128;
+
+void setDefaultInstallFolder();
+const char16_t* installFolder();

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/GVector.h"
+
+// The one in-memory record of the application state, the options, the statistics and the game
+// lists, shared by every part of the game.
+struct SettingsRecord {
+    explicit SettingsRecord(int32_t themeCount);
+
+    uint32_t state = 1;
+    int32_t cardTheme = 5;
+    int32_t themeCount = 0;
+    int32_t animationSpeed = 4;
+    int32_t gamesWon = 0;
+    int32_t gamesPlayed = 0;
+    uint8_t soundEnabled = 1;
+    uint8_t autoplayEnabled = 1;
+    int32_t longestStreak = 0;
+    int32_t currentStreak = 0;
+    int32_t gameNumber = 0;
+    GVector<int32_t> wonList{4};
+    GVector<int32_t> lostList{4};
+    char messageBuffer[200] = {};
+    uint8_t noMoveYet = 1;
+    uint8_t showUndoHint = 1;
+    uint8_t errorShown = 0;
+    uint8_t clearGamesPending = 0;
+};
+
+// Made once while the game is built at start-up; it lives until the process ends.
+void createSettingsRecord(int32_t themeCount);
+
+// Null until it has been made.
+SettingsRecord* settingsRecordIfMade();
+SettingsRecord& settingsRecord();

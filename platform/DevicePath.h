@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The host folder that stands for the device: $KORVALIS_ROOT when set, else
+// $XDG_DATA_HOME/korvalis, else ~/.local/share/korvalis.
+std::string deviceRoot();
+
+// Maps a device path such as "\Windows\Default.wav" to "<root>/Windows/Default.wav". A path
+// that does not start with a separator, or that has a ".." component, is refused: nothing the
+// program opens lies outside the root.
+std::optional<std::string> hostPathFor(const char16_t* devicePath);
+
+// UTF-16 to UTF-8, for host paths and the desktop's message boxes.
+std::string narrowText(const char16_t* text);

@@ -1,0 +1,42 @@
+#include "platform/EntryRoutine.h"
+
+#include "app/InputState.h"
+#include "app/MainLoop.h"
+#include "foundation/ErrorBox.h"
+#include "platform/BackBuffer.h"
+#include "platform/Clock.h"
+#include "platform/Display.h"
+#include "platform/Random.h"
+#include "platform/Suspension.h"
+#include "platform/SystemMessageBox.h"
+#include "platform/Window.h"
+
+bool openProgram() {
+    if (!allocateBackBuffer()) {
+        MessageBoxW(u"Out of memory!", u"Problem:", kMessageBoxExclamation);
+        return false;
+    }
+    setTaskBarVisible(false);
+    if (!createGameWindow()) {
+        return false;
+    }
+    if (!openDisplay() || !openInput()) {
+        FatalErrorBox("Could not open display. Please close other applications first.");
+    }
+    resetInputState(defaultKeys());
+    crt::srand(GetTickCount());
+    return true;
+}
+
+int entryRoutine() {
+    if (!openProgram()) {
+        freeBackBuffer();
+        return 0;
+    }
+    runMainLoop();
+    setTaskBarVisible(true);
+    closeInput();
+    closeDisplay();
+    freeBackBuffer();
+    return 0;
+}

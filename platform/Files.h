@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+// File access on device paths (see DevicePath.h). The program only opens files that exist;
+// sharing modes have no meaning on the desktop and are left out.
+struct DeviceFile;
+
+constexpr uint32_t kNoFileSize = 0xFFFFFFFFu;
+
+// Null when the file does not exist, is not a plain file, or the path is refused.
+DeviceFile* openFileForReading(const char16_t* devicePath);
+DeviceFile* openFileForWriting(const char16_t* devicePath);
+
+// Reports success and, in bytesRead, how many bytes arrived; fewer than count is for the
+// caller to treat as a failure.
+bool readFile(DeviceFile* file, void* buffer, uint32_t count, uint32_t* bytesRead);
+
+// Returns the number of bytes written.
+uint32_t writeFile(DeviceFile* file, const void* bytes, uint32_t count);
+
+// Counted from the start of the file.
+bool setFilePosition(DeviceFile* file, uint32_t offset);
+
+// kNoFileSize when the size cannot be had.
+uint32_t getFileSize(DeviceFile* file);
+
+// Cuts the file at the current position.
+bool setEndOfFile(DeviceFile* file);
+
+void closeFile(DeviceFile* file);

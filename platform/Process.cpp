@@ -1,0 +1,7 @@
+#include "platform/Process.h"
+
+#include <cstdlib>
+
+void endProcess(int exitCode) {
+    std::exit(exitCode);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Ends the process; the exit handlers run.
+[[noreturn]] void endProcess(int exitCode);

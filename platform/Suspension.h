@@ -1,0 +1,16 @@
+#pragma once
+
+// The game is suspended while it has handed the display back: frames still run and commands
+// still act, but nothing is drawn or presented.
+bool isSuspended();
+
+// An explicit suspend request (the suspend keys, the menu's "Suspend", message 1023): the game
+// deactivates itself, and on the desktop its window is also put away.
+void suspendGame();
+
+// Entered on deactivation and loss of focus; left on activation and focus regained.
+void suspend();
+void resume();
+
+// The handheld's task bar; the desktop has none to show or hide.
+void setTaskBarVisible(bool visible);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/WindowMessages.h"
+
+// What each backend supplies of the window manager. The game window is created once by
+// the entry routine and lives until the process ends.
+
+// False when the window cannot be made.
+bool createGameWindow();
+
+// Takes the next waiting message, if there is one; false when none waits.
+bool takeWindowMessage(WindowMessage& out);
+
+// The desktop leaves a suspended game visible beside other work; only an explicit suspend
+// request puts it away, and resuming brings it back to the front.
+void minimizeGameWindow();
+void restoreGameWindow();

@@ -1,0 +1,102 @@
+#include "platform/WindowProc.h"
+
+#include "app/ExitProgram.h"
+#include "app/InputState.h"
+#include "persist/GameData.h"
+#include "platform/Clock.h"
+#include "platform/Suspension.h"
+#include "platform/Window.h"
+#include "platform/WindowMessages.h"
+
+namespace {
+
+int32_t onActivate(uint32_t first) {
+    uint32_t state = first & 0xFFFF;
+    if (state == msg::inactive) {
+        if (!isSuspended()) {
+            suspend();
+        }
+    } else if (state == msg::active) {
+        if (isSuspended()) {
+            resume();
+        }
+        Sleep(1);
+    }
+    return 0;
+}
+
+int32_t onFocusGained() {
+    if (isSuspended()) {
+        resume();
+    }
+    loadGameData();
+    Sleep(1);
+    return 0;
+}
+
+int32_t onFocusLost() {
+    if (!isSuspended()) {
+        suspend();
+    }
+    saveGameData();
+    Sleep(1);
+    return 0;
+}
+
+// On the handheld the close button only hid the game; a desktop user expects it to quit.
+int32_t onClose() {
+    saveGameData();
+    exitProgram();
+}
+
+}  // namespace
+
+int32_t windowProc(uint32_t message, uint32_t first, uint32_t second) {
+    switch (message) {
+        case msg::activate:
+            return onActivate(first);
+        case msg::setFocus:
+            return onFocusGained();
+        case msg::killFocus:
+        case msg::cancelMode:
+            return onFocusLost();
+        case msg::close:
+            return onClose();
+        case msg::keyDown:
+            inputKeyDown(first);
+            return 0;
+        case msg::keyUp:
+            inputKeyUp(first);
+            return 0;
+        case msg::leftButtonDown:
+            inputStylusPress(second);
+            return 0;
+        case msg::leftButtonUp:
+            inputStylusRelease(second);
+            return 0;
+        case msg::mouseMove:
+            inputStylusMove(second);
+            return 0;
+        case msg::suspendRequest:
+            suspendGame();
+            return 0;
+        default:
+            // Creation, sizing, painting, destruction and the rest need nothing from the game;
+            // the desktop has no default processing to hand them to.
+            return 0;
+    }
+}
+
+int32_t sendMessage(uint32_t message, uint32_t first, uint32_t second) {
+    return windowProc(message, first, second);
+}
+
+void pumpMessages() {
+    WindowMessage waiting{};
+    while (takeWindowMessage(waiting)) {
+        windowProc(waiting.message, waiting.first, waiting.second);
+    }
+    if (isSuspended()) {
+        Sleep(1);
+    }
+}

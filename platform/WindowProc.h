@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+// The game window's procedure: the one place where the platform hands events to the game.
+int32_t windowProc(uint32_t message, uint32_t first, uint32_t second);
+
+// Delivers a message to the window procedure at once and returns when it has been handled.
+int32_t sendMessage(uint32_t message, uint32_t first, uint32_t second);
+
+// Dispatches every waiting message; then, while suspended, sleeps 1 ms.
+void pumpMessages();

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Display.h"
+#include "platform/WindowMessages.h"
+
+// The test backend's controls: a virtual clock that Sleep advances at once, a script of timed
+// window messages, the frames handed to the display and the message boxes that were shown.
+namespace headless {
+
+// The clock.
+void setTickCount(uint32_t ticks);
+const std::vector<uint32_t>& sleeps();
+
+// The script: each message is delivered by the message pump once the clock reaches its time,
+// in the order of the times (messages of one time in the order they were added).
+void scheduleMessage(uint32_t at, uint32_t message, uint32_t first, uint32_t second);
+void scheduleKeyDown(uint32_t at, int32_t code);
+void scheduleKeyUp(uint32_t at, int32_t code);
+void scheduleStylusDown(uint32_t at, int32_t x, int32_t y);
+void scheduleStylusMove(uint32_t at, int32_t x, int32_t y);
+void scheduleStylusUp(uint32_t at, int32_t x, int32_t y);
+size_t scheduledMessages();
+
+// The display. By default it is 16 bits deep with rows of 480 bytes. A frame buffer of the
+// given size is made with the first pixel at the given offset into it.
+void setDisplay(DisplayProperties properties, size_t frameBufferBytes, size_t firstPixelOffset);
+void setDisplayOpens(bool opens);
+const std::vector<uint8_t>& frameBuffer();
+int presentCount();
+int displaySuspendCount();
+int displayResumeCount();
+
+// The window.
+int minimizeCount();
+int restoreCount();
+
+// The system message boxes, in the order they were shown.
+struct RecordedMessageBox {
+    std::u16string text;
+    std::u16string caption;
+    uint32_t style;
+    uint32_t at;
+};
+const std::vector<RecordedMessageBox>& messageBoxes();
+
+}  // namespace headless

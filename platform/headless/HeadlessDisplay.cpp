@@ -1,0 +1,83 @@
+#include <vector>
+
+#include "platform/Display.h"
+#include "platform/headless/Headless.h"
+
+namespace {
+
+DisplayProperties gProperties{16, 2, 480};
+std::vector<uint8_t> gFrameBuffer(240 * 320 * 2);
+size_t gFirstPixelOffset = 0;
+bool gOpens = true;
+int gPresents = 0;
+int gSuspends = 0;
+int gResumes = 0;
+
+}  // namespace
+
+bool openDisplay() {
+    return gOpens;
+}
+
+bool openInput() {
+    return gOpens;
+}
+
+void closeInput() {}
+
+void closeDisplay() {}
+
+FrameBuffer beginDraw() {
+    uint8_t* begin = gFrameBuffer.data();
+    return FrameBuffer{begin + gFirstPixelOffset, begin, begin + gFrameBuffer.size()};
+}
+
+void endDraw() {
+    ++gPresents;
+}
+
+void suspendDisplay() {
+    ++gSuspends;
+}
+
+void resumeDisplay() {
+    ++gResumes;
+}
+
+DisplayProperties displayProperties() {
+    return gProperties;
+}
+
+DefaultKeys defaultKeys() {
+    return DefaultKeys{38, 40, 37, 39, 193};
+}
+
+namespace headless {
+
+void setDisplay(DisplayProperties properties, size_t frameBufferBytes, size_t firstPixelOffset) {
+    gProperties = properties;
+    gFrameBuffer.assign(frameBufferBytes, 0);
+    gFirstPixelOffset = firstPixelOffset < frameBufferBytes ? firstPixelOffset : 0;
+}
+
+void setDisplayOpens(bool opens) {
+    gOpens = opens;
+}
+
+const std::vector<uint8_t>& frameBuffer() {
+    return gFrameBuffer;
+}
+
+int presentCount() {
+    return gPresents;
+}
+
+int displaySuspendCount() {
+    return gSuspends;
+}
+
+int displayResumeCount() {
+    return gResumes;
+}
+
+}  // namespace headless

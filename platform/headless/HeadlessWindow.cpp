@@ -1,0 +1,88 @@
+#include <deque>
+#include <iterator>
+
+#include "platform/Clock.h"
+#include "platform/Window.h"
+#include "platform/headless/Headless.h"
+
+namespace {
+
+struct Scheduled {
+    uint32_t at;
+    WindowMessage message;
+};
+
+std::deque<Scheduled> gScript;
+int gMinimized = 0;
+int gRestored = 0;
+
+bool isDue(uint32_t at) {
+    return static_cast<int32_t>(GetTickCount() - at) >= 0;
+}
+
+}  // namespace
+
+bool createGameWindow() {
+    return true;
+}
+
+bool takeWindowMessage(WindowMessage& out) {
+    if (gScript.empty() || !isDue(gScript.front().at)) {
+        return false;
+    }
+    out = gScript.front().message;
+    gScript.pop_front();
+    return true;
+}
+
+void minimizeGameWindow() {
+    ++gMinimized;
+}
+
+void restoreGameWindow() {
+    ++gRestored;
+}
+
+namespace headless {
+
+void scheduleMessage(uint32_t at, uint32_t message, uint32_t first, uint32_t second) {
+    auto place = gScript.end();
+    while (place != gScript.begin() && static_cast<int32_t>(at - std::prev(place)->at) < 0) {
+        --place;
+    }
+    gScript.insert(place, Scheduled{at, WindowMessage{message, first, second}});
+}
+
+void scheduleKeyDown(uint32_t at, int32_t code) {
+    scheduleMessage(at, msg::keyDown, static_cast<uint32_t>(code), 0);
+}
+
+void scheduleKeyUp(uint32_t at, int32_t code) {
+    scheduleMessage(at, msg::keyUp, static_cast<uint32_t>(code), 0);
+}
+
+void scheduleStylusDown(uint32_t at, int32_t x, int32_t y) {
+    scheduleMessage(at, msg::leftButtonDown, 1, packPosition(x, y));
+}
+
+void scheduleStylusMove(uint32_t at, int32_t x, int32_t y) {
+    scheduleMessage(at, msg::mouseMove, 1, packPosition(x, y));
+}
+
+void scheduleStylusUp(uint32_t at, int32_t x, int32_t y) {
+    scheduleMessage(at, msg::leftButtonUp, 0, packPosition(x, y));
+}
+
+size_t scheduledMessages() {
+    return gScript.size();
+}
+
+int minimizeCount() {
+    return gMinimized;
+}
+
+int restoreCount() {
+    return gRestored;
+}
+
+}  // namespace headless

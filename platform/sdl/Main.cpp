@@ -1,0 +1,22 @@
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/EntryRoutine.h"
+#include "platform/sdl/SdlOptions.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    if (!parseSdlOptions(argc, argv, error)) {
+        std::fprintf(stderr, "korvalis: %s\n%s\n", error.c_str(), sdlUsage());
+        return 2;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        std::fprintf(stderr, "korvalis: no display: %s\n", SDL_GetError());
+        return 1;
+    }
+    std::atexit(SDL_Quit);
+    return entryRoutine();
+}

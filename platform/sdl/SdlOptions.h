@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// How the desktop shows the handheld's screen.
+struct SdlOptions {
+    int scale = 2;   // whole screen pixels per back-buffer pixel
+    int depth = 16;  // the display depth whose conversion is shown: 16, 8 or 4
+};
+
+SdlOptions& sdlOptions();
+
+// Reads "--scale N" and "--depth N". False with a one-line reason when an argument is wrong.
+bool parseSdlOptions(int argc, char** argv, std::string& error);
+
+const char* sdlUsage();

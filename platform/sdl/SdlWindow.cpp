@@ -1,0 +1,142 @@
+#include <deque>
+
+#include "platform/BackBuffer.h"
+#include "platform/Window.h"
+#include "platform/sdl/SdlKeys.h"
+#include "platform/sdl/SdlOptions.h"
+#include "platform/sdl/SdlScreen.h"
+
+namespace {
+
+std::deque<WindowMessage> gWaiting;
+
+int floorDivide(int value, int divisor) {
+    int quotient = value / divisor;
+    return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
+}
+
+// Window coordinates to back-buffer coordinates; outside the picture they run past the edges.
+uint32_t backBufferPosition(int windowX, int windowY) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(sdlScreen().window, &width, &height);
+    SDL_Rect picture = letterbox(width, height);
+    int scale = picture.w / kScreenWidth;
+    return packPosition(floorDivide(windowX - picture.x, scale), floorDivide(windowY - picture.y, scale));
+}
+
+void queue(uint32_t message, uint32_t first, uint32_t second) {
+    gWaiting.push_back(WindowMessage{message, first, second});
+}
+
+void translateWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            queue(msg::activate, msg::inactive, 0);
+            queue(msg::killFocus, 0, 0);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            queue(msg::activate, msg::active, 0);
+            queue(msg::setFocus, 0, 0);
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            queue(msg::close, 0, 0);
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // The display keeps the last frame, also while the game is suspended.
+            sdlScreen().needsRedraw = true;
+            showTexture();
+            break;
+        default:
+            break;
+    }
+}
+
+void translateKey(const SDL_KeyboardEvent& event, uint32_t message) {
+    int32_t code = virtualKeyFor(event.keysym.sym);
+    if (code != 0) {
+        queue(message, static_cast<uint32_t>(code), 0);
+    }
+}
+
+void translate(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            queue(msg::close, 0, 0);
+            break;
+        case SDL_WINDOWEVENT:
+            translateWindowEvent(event.window);
+            break;
+        case SDL_KEYDOWN:
+            translateKey(event.key, msg::keyDown);
+            break;
+        case SDL_KEYUP:
+            translateKey(event.key, msg::keyUp);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                queue(msg::leftButtonDown, 1, backBufferPosition(event.button.x, event.button.y));
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                queue(msg::leftButtonUp, 0, backBufferPosition(event.button.x, event.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            // A stylus only moves while it touches the screen.
+            if ((event.motion.state & SDL_BUTTON_LMASK) != 0) {
+                queue(msg::mouseMove, 1, backBufferPosition(event.motion.x, event.motion.y));
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+bool createGameWindow() {
+    SdlScreen& screen = sdlScreen();
+    if (screen.window != nullptr) {
+        return true;
+    }
+    int scale = sdlOptions().scale;
+    // Straight to the X server's shared memory: presenting costs least this way.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    screen.window = SDL_CreateWindow("Korvalis", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+    if (screen.window == nullptr) {
+        return false;
+    }
+    SDL_SetWindowMinimumSize(screen.window, kScreenWidth, kScreenHeight);
+    return true;
+}
+
+bool takeWindowMessage(WindowMessage& out) {
+    SDL_Event event;
+    while (gWaiting.empty() && SDL_PollEvent(&event) != 0) {
+        translate(event);
+    }
+    if (gWaiting.empty()) {
+        return false;
+    }
+    out = gWaiting.front();
+    gWaiting.pop_front();
+    return true;
+}
+
+void minimizeGameWindow() {
+    if (sdlScreen().window != nullptr) {
+        SDL_MinimizeWindow(sdlScreen().window);
+    }
+}
+
+void restoreGameWindow() {
+    if (sdlScreen().window != nullptr) {
+        SDL_RestoreWindow(sdlScreen().window);
+        SDL_RaiseWindow(sdlScreen().window);
+    }
+}

@@ -1,0 +1,137 @@
+#include <vector>
+
+#include "app/InputState.h"
+#include "platform/Suspension.h"
+#include "platform/WindowMessages.h"
+#include "platform/WindowProc.h"
+#include "platform/headless/Headless.h"
+#include "tests/app/LoopFixture.h"
+
+namespace {
+
+TEST_F(Loop, StartUpDrawsTheSplashOnceWithoutPresenting) {
+    EXPECT_EQ(settings().state, 1u);
+    EXPECT_EQ(headless::presentCount(), 0);
+}
+
+TEST_F(Loop, AFrameLastsTwentyMillisecondsWaitedInFiveMillisecondSteps) {
+    size_t sleepsBefore = headless::sleeps().size();
+    uint32_t start = now();
+    runFrame();
+    EXPECT_EQ(now() - start, 20u);
+    std::vector<uint32_t> sleeps(headless::sleeps().begin() + static_cast<long>(sleepsBefore),
+                                 headless::sleeps().end());
+    EXPECT_EQ(sleeps, (std::vector<uint32_t>{5, 5, 5, 5, 0}));
+    EXPECT_EQ(fake::calls(), (std::vector<std::string>{"drawSplash"}));
+    EXPECT_EQ(headless::presentCount(), 1);
+}
+
+TEST_F(Loop, TheTickCountWrappingChangesNothing) {
+    headless::setTickCount(0xFFFFFFF3u);
+    runFrame();
+    EXPECT_EQ(now(), 7u);
+    runFrame();
+    EXPECT_EQ(now(), 27u);
+}
+
+TEST_F(Loop, AKeyPressedAndReleasedWithinOneWaitActsOnceAtTheNextFrame) {
+    headless::scheduleKeyDown(now() + 6, 37);
+    headless::scheduleKeyUp(now() + 7, 37);
+    runFrame();
+    EXPECT_EQ(count("undoMove"), 0u);
+    runFrames(3);
+    EXPECT_EQ(count("undoMove"), 1u);
+}
+
+TEST_F(Loop, AHeldKeyRepeatsAtMostOncePerFrame) {
+    uint32_t start = now();
+    for (uint32_t k = 0; k < 10; ++k) {
+        headless::scheduleKeyDown(start + 100 * k, 37);
+    }
+    for (uint32_t k = 0; k < 3; ++k) {
+        headless::scheduleKeyDown(start + 1101 + k, 39);  // three repeats in one wait
+    }
+    headless::scheduleKeyUp(start + 1000, 37);
+    runFrames(60);
+    EXPECT_EQ(count("undoMove"), 10u);
+    EXPECT_EQ(count("redoMove"), 1u);
+}
+
+TEST_F(Loop, KeyCommandsActInAnyStateInTheirOrder) {
+    for (int32_t code : {38, 39, 37}) {
+        headless::scheduleKeyDown(now() + 1, code);
+    }
+    runFrames(2);
+    std::vector<std::string> commands;
+    for (const std::string& call : fake::calls()) {
+        if (call != "drawSplash") {
+            commands.push_back(call);
+        }
+    }
+    EXPECT_EQ(commands, (std::vector<std::string>{"undoMove", "redoMove", "newGame(1)"}));
+    EXPECT_EQ(settings().state, 1u);
+}
+
+TEST_F(Loop, F4ReleasedWithinTheWaitMakesNoRequestButHeldItSuspends) {
+    headless::scheduleKeyDown(now() + 3, 115);
+    headless::scheduleKeyUp(now() + 8, 115);
+    runFrames(2);
+    EXPECT_FALSE(isSuspended());
+    headless::scheduleKeyDown(now() + 3, 115);
+    runFrames(2);
+    EXPECT_TRUE(isSuspended());
+    EXPECT_EQ(headless::minimizeCount(), 1);
+}
+
+TEST_F(Loop, Key223SuspendsDuringTheWaitAndNothingIsDrawn) {
+    headless::scheduleKeyDown(now() + 3, 223);
+    runFrame();
+    EXPECT_TRUE(isSuspended());
+    EXPECT_EQ(headless::presentCount(), 0);
+    EXPECT_TRUE(fake::calls().empty());
+}
+
+TEST_F(Loop, WhileSuspendedFramesRunCommandsButDrawNothing) {
+    windowProc(msg::killFocus, 0, 0);
+    headless::scheduleKeyDown(now() + 1, 37);
+    uint32_t start = now();
+    runFrames(2);
+    EXPECT_GE(now() - start, 40u);
+    EXPECT_EQ(fake::calls(), (std::vector<std::string>{"saveGameData", "undoMove"}));
+    EXPECT_EQ(headless::presentCount(), 0);
+    windowProc(msg::setFocus, 0, 0);
+    runFrame();
+    EXPECT_EQ(headless::presentCount(), 1);
+}
+
+TEST_F(Loop, APressThatArrivesDuringTheFramesOwnWorkIsDropped) {
+    fake::controls().duringUndo = [] {
+        headless::scheduleStylusDown(GetTickCount(), 5, 5);
+        pumpMessages();
+    };
+    headless::scheduleKeyDown(now() + 1, 37);
+    runFrames(3);
+    EXPECT_EQ(count("undoMove"), 1u);
+    EXPECT_EQ(count("menuBar.stylusDown"), 0u);
+}
+
+TEST_F(Loop, TheRestartKeyOnTheSplashDealsTheStoredNumberAtOnce) {
+    headless::scheduleKeyDown(now() + 1, 38);
+    runFrames(2);
+    EXPECT_EQ(count("newGame(1)"), 1u);
+}
+
+TEST(LoopDeathTest, TheExitKeySavesSaysGoodbyeAndEnds) {
+    ASSERT_TRUE(openProgram());
+    ASSERT_TRUE(beginMainLoop());
+    fake::controls().echo = true;
+    headless::scheduleKeyDown(GetTickCount() + 1, 40);
+    EXPECT_EXIT(
+        {
+            runFrame();
+            runFrame();
+        },
+        testing::ExitedWithCode(0), "saveGameData\nShowMessageBox\\(Thank you for playing,Freecell,0,2000\\)\n$");
+}
+
+}  // namespace

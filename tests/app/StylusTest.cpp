@@ -1,0 +1,128 @@
+#include <vector>
+
+#include "app/InputState.h"
+#include "graphics/Surface.h"
+#include "platform/headless/Headless.h"
+#include "tests/app/LoopFixture.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+TEST_F(Loop, ATapOnTheSplashGoesToTheDealAndTheNextFrameDeals) {
+    headless::scheduleStylusDown(now() + 2, 10, 20);
+    headless::scheduleStylusUp(now() + 4, 50, 60);
+    runFrame();
+    fake::clearCalls();
+    runFrame();  // the press is delivered at the release point
+    EXPECT_EQ(fake::calls(), (Calls{"menuBar.stylusDown(50,60)", "drawSplash"}));
+    fake::clearCalls();
+    runFrame();  // then the release ends the splash, and the board is drawn and dealt
+    EXPECT_EQ(fake::calls(), (Calls{"playSound(1,1)", "rebuildBoardBackground(5)", "drawBoard", "newGame(0)"}));
+    EXPECT_EQ(settings().state, 2u);  // the fake deal leaves the state as it was
+}
+
+TEST_F(Loop, ReleasesOffTheScreenAreIgnoredByEveryone) {
+    settings().state = 4;
+    struct Case {
+        int32_t x, y;
+        bool taken;
+    };
+    for (Case c : {Case{240, 10, false}, Case{10, 320, false}, Case{-1, 5, false}, Case{5, -1, false},
+                   Case{65535, 10, false}, Case{239, 319, true}, Case{0, 0, true}}) {
+        fake::clearCalls();
+        EXPECT_EQ(onStylusUp(gameBoard(), Point(c.x, c.y)), c.taken) << c.x << "," << c.y;
+        EXPECT_EQ(fake::calls().empty(), !c.taken) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(Loop, APressWhileOneIsTrackedIsNotDelivered) {
+    settings().state = 4;
+    headless::scheduleStylusDown(now() + 2, 10, 20);
+    runFrames(2);
+    headless::scheduleStylusDown(now() + 2, 30, 40);
+    runFrames(2);
+    headless::scheduleStylusUp(now() + 2, 70, 80);
+    runFrames(2);
+    EXPECT_EQ(fake::callsStartingWith("menuBar.stylusDown"), (Calls{"menuBar.stylusDown(10,20)"}));
+    EXPECT_EQ(fake::callsStartingWith("menuBar.stylusUp"), (Calls{"menuBar.stylusUp(70,80)"}));
+    EXPECT_EQ(fake::callsStartingWith("tapBoard"), (Calls{"tapBoard(70,80)"}));
+}
+
+TEST_F(Loop, MovementsReachTheMenuBarOnceEachWhileThePenIsDown) {
+    headless::scheduleStylusDown(now() + 2, 10, 20);
+    runFrames(2);
+    headless::scheduleStylusMove(now() + 2, 15, 25);
+    runFrames(3);
+    EXPECT_EQ(fake::callsStartingWith("menuBar.stylusMove"), (Calls{"menuBar.stylusMove(15,25)"}));
+}
+
+TEST_F(Loop, AReleaseTheMenuBarLeavesGoesToTheState) {
+    struct Case {
+        uint32_t state;
+        uint32_t stateAfter;
+        Calls calls;
+    };
+    for (const Case& c : {Case{2, 2, {}}, Case{3, 4, {}}, Case{4, 4, {"tapBoard(8,9)"}},
+                          Case{5, 5, {"startNewGame", "playSound(1,1)"}}}) {
+        settings().state = c.state;
+        fake::clearCalls();
+        EXPECT_TRUE(onStylusUp(gameBoard(), Point(8, 9)));
+        Calls expected{"menuBar.stylusUp(8,9)"};
+        expected.insert(expected.end(), c.calls.begin(), c.calls.end());
+        EXPECT_EQ(fake::calls(), expected) << "state " << c.state;
+        EXPECT_EQ(settings().state, c.stateAfter);
+    }
+}
+
+TEST_F(Loop, AReleaseTheMenuBarTakesNeverReachesTheBoard) {
+    settings().state = 4;
+    fake::controls().menuTakesRelease = true;
+    onStylusUp(gameBoard(), Point(8, 9));
+    EXPECT_EQ(fake::calls(), (Calls{"menuBar.stylusUp(8,9)"}));
+    EXPECT_EQ(gameBoard().redrawUnderMenu, 0);  // no menu stays open
+}
+
+TEST_F(Loop, AMenuThatStaysOpenGetsExactlyOneFrameOfTheBoardBeneathIt) {
+    settings().state = 4;
+    fake::controls().menuTakesRelease = true;
+    fake::controls().menuOpen = true;
+    onStylusUp(gameBoard(), Point(8, 9));
+    EXPECT_EQ(gameBoard().redrawUnderMenu, 1);
+    fake::clearCalls();
+    Surface& screen = GetScreenSurface();
+    renderFrame(gameBoard(), screen);
+    renderFrame(gameBoard(), screen);
+    renderFrame(gameBoard(), screen);
+    EXPECT_EQ(fake::calls(), (Calls{"drawBoardInPlay", "menuBar.draw", "menuBar.draw"}));
+}
+
+TEST_F(Loop, InStateTwoTheRedrawUnderAMenuDrawsNothingAndTheDealWaits) {
+    settings().state = 2;
+    gameBoard().redrawUnderMenu = 1;
+    fake::controls().menuOpen = true;
+    Surface& screen = GetScreenSurface();
+    renderFrame(gameBoard(), screen);
+    EXPECT_TRUE(fake::calls().empty());
+    renderFrame(gameBoard(), screen);
+    fake::controls().menuOpen = false;
+    renderFrame(gameBoard(), screen);
+    EXPECT_EQ(fake::calls(), (Calls{"menuBar.draw", "drawBoard", "newGame(0)"}));
+}
+
+TEST_F(Loop, EachStateDrawsItsOwnPicture) {
+    Surface& screen = GetScreenSurface();
+    for (auto [state, call] : {std::pair{1u, "drawSplash"}, {3u, "drawDealStep"}, {4u, "drawBoardInPlay"},
+                               {5u, "drawBoardInPlay"}}) {
+        settings().state = state;
+        fake::clearCalls();
+        renderFrame(gameBoard(), screen);
+        EXPECT_EQ(fake::calls(), (Calls{call})) << state;
+    }
+    settings().state = 9;
+    fake::clearCalls();
+    renderFrame(gameBoard(), screen);
+    EXPECT_TRUE(fake::calls().empty());
+}
+
+}  // namespace

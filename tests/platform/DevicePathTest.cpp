@@ -1,0 +1,49 @@
+#include "platform/DevicePath.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+struct Mapping {
+    const char16_t* device;
+    const char* host;  // null when refused
+};
+
+class DevicePaths : public testing::TestWithParam<Mapping> {};
+
+TEST_P(DevicePaths, MapUnderTheRootOrAreRefused) {
+    setenv("KORVALIS_ROOT", "/tmp/root", 1);
+    std::optional<std::string> host = hostPathFor(GetParam().device);
+    if (GetParam().host == nullptr) {
+        EXPECT_FALSE(host.has_value()) << *host;
+    } else {
+        ASSERT_TRUE(host.has_value());
+        EXPECT_EQ(*host, GetParam().host);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DevicePaths,
+    testing::Values(Mapping{u"\\Windows\\Default.wav", "/tmp/root/Windows/Default.wav"},
+                    Mapping{u"\\Program Files\\Tarnwick Software\\Korvalis\\GamesWon.txt",
+                            "/tmp/root/Program Files/Tarnwick Software/Korvalis/GamesWon.txt"},
+                    Mapping{u"\\A\\.\\B\\\\C", "/tmp/root/A/B/C"}, Mapping{u"\\", "/tmp/root"},
+                    Mapping{u"\\Windows\\caf\u00e9.wav", "/tmp/root/Windows/caf\xc3\xa9.wav"},
+                    Mapping{u"\\Windows\\..\\..\\etc\\passwd", nullptr}, Mapping{u"\\A/../../x", nullptr},
+                    Mapping{u"\\..", nullptr}, Mapping{u"Windows\\Default.wav", nullptr}, Mapping{u"", nullptr},
+                    Mapping{nullptr, nullptr}));
+
+TEST(DeviceRoot, PrefersKorvalisRootThenXdgDataHomeThenHome) {
+    setenv("HOME", "/home/player", 1);
+    setenv("XDG_DATA_HOME", "/data", 1);
+    setenv("KORVALIS_ROOT", "/elsewhere", 1);
+    EXPECT_EQ(deviceRoot(), "/elsewhere");
+    unsetenv("KORVALIS_ROOT");
+    EXPECT_EQ(deviceRoot(), "/data/korvalis");
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(deviceRoot(), "/home/player/.local/share/korvalis");
+}
+
+}  // namespace
