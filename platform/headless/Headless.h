@@ -47,4 +47,7 @@ struct RecordedMessageBox {
 };
 const std::vector<RecordedMessageBox>& messageBoxes();
 
+// The texts of those boxes, as UTF-8.
+std::vector<std::string> messageBoxTexts();
+
 }  // namespace headless

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "platform/Clock.h"
+#include "platform/DevicePath.h"
 #include "platform/SystemMessageBox.h"
 #include "platform/headless/Headless.h"
 
@@ -18,6 +19,14 @@ namespace headless {
 
 const std::vector<RecordedMessageBox>& messageBoxes() {
     return gBoxes;
+}
+
+std::vector<std::string> messageBoxTexts() {
+    std::vector<std::string> texts;
+    for (const RecordedMessageBox& box : gBoxes) {
+        texts.push_back(narrowText(box.text.c_str()));
+    }
+    return texts;
 }
 
 }  // namespace headless

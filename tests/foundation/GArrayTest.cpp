@@ -5,18 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/DevicePath.h"
 #include "platform/headless/Headless.h"
 
 namespace {
-
-std::vector<std::string> boxTexts() {
-    std::vector<std::string> texts;
-    for (const auto& box : headless::messageBoxes()) {
-        texts.push_back(narrowText(box.text.c_str()));
-    }
-    return texts;
-}
 
 TEST(GArray, ElementsStartAtZeroAndIndexesInRangeAreSilent) {
     GArray<int32_t> array(4);
@@ -26,7 +17,7 @@ TEST(GArray, ElementsStartAtZeroAndIndexesInRangeAreSilent) {
     }
     const GArray<int32_t>& c = array;
     EXPECT_EQ(c[3], 4);
-    EXPECT_TRUE(boxTexts().empty());
+    EXPECT_TRUE(headless::messageBoxTexts().empty());
 }
 
 TEST(GArray, VectorElementsAreBuiltWithCapacityFour) {
@@ -42,7 +33,7 @@ TEST(GArray, OutOfRangeIsReportedWithTheExactText) {
     array[4] = 1;
     const GArray<int32_t>& c = array;
     EXPECT_EQ(c[-2], 0);
-    EXPECT_EQ(boxTexts(), (std::vector<std::string>{
+    EXPECT_EQ(headless::messageBoxTexts(), (std::vector<std::string>{
                               "in GArray operator[]: \nAccessed with =  4. \nMust be >= 0 and \nMust be < (size = 4)",
                               "in GArray operator[] const: \nAccessed with =  -2. \nMust be >= 0 and \nMust be < (size = 4)"}));
 }
@@ -51,7 +42,7 @@ TEST(GArray, SizeZeroHasNoStorageAndNoIndexInRange) {
     GArray<int32_t> array(0);
     EXPECT_EQ(array.iData, nullptr);
     array[0] = 3;
-    EXPECT_EQ(boxTexts(), (std::vector<std::string>{
+    EXPECT_EQ(headless::messageBoxTexts(), (std::vector<std::string>{
                               "in GArray operator[]: \nAccessed with =  0. \nMust be >= 0 and \nMust be < (size = 0)"}));
 }
 
@@ -59,8 +50,8 @@ TEST(GArray, NegativeSizeIsReportedAndNothingIsInRange) {
     GArray<int32_t*> array(-3);
     EXPECT_EQ(array.iData, nullptr);
     EXPECT_EQ(array[0], nullptr);
-    ASSERT_EQ(boxTexts().size(), 2u);
-    EXPECT_EQ(boxTexts()[0], "in GArray Constructor: \nInitialized with size =  -3. \nMust be >= 0");
+    ASSERT_EQ(headless::messageBoxTexts().size(), 2u);
+    EXPECT_EQ(headless::messageBoxTexts()[0], "in GArray Constructor: \nInitialized with size =  -3. \nMust be >= 0");
 }
 
 }  // namespace

@@ -5,18 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/DevicePath.h"
 #include "platform/headless/Headless.h"
 
 namespace {
-
-std::vector<std::string> boxTexts() {
-    std::vector<std::string> texts;
-    for (const auto& box : headless::messageBoxes()) {
-        texts.push_back(narrowText(box.text.c_str()));
-    }
-    return texts;
-}
 
 struct Growth {
     int32_t capacity;
@@ -38,7 +29,7 @@ TEST_P(GVectorGrowth, WritingGrowsFromTheIndexAndReportsBadIndexes) {
     if (*c.message != '\0') {
         expected.push_back(c.message);
     }
-    EXPECT_EQ(boxTexts(), expected);
+    EXPECT_EQ(headless::messageBoxTexts(), expected);
     for (int32_t k = 0; k < vector.iSize; ++k) {
         EXPECT_EQ(vector.iData[k], k == c.index ? 7 : 0) << "element " << k;
     }
@@ -60,7 +51,7 @@ class GVectorReports : public testing::TestWithParam<Report> {};
 
 TEST_P(GVectorReports, ShowTheExactTextAndGoOn) {
     GetParam().act();
-    EXPECT_EQ(boxTexts(), GetParam().messages);
+    EXPECT_EQ(headless::messageBoxTexts(), GetParam().messages);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,7 +148,7 @@ TEST(GVector, CopiesAndAssignmentsTakeCapacitySizeAndElements) {
     EXPECT_EQ(v.iData, nullptr);
     EXPECT_EQ(v.iSize, 0);
     EXPECT_EQ(v.iCapacity, 0);
-    EXPECT_TRUE(boxTexts().empty());
+    EXPECT_TRUE(headless::messageBoxTexts().empty());
 }
 
 }  // namespace
