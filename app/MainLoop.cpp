@@ -52,7 +52,7 @@ void deliverStylus(GameBoard& game) {
 }
 
 void sayGoodbye() {
-    saveGameData();
+    saveGameData(settingsRecord());
     ShowMessageBox(GetScreenSurface(), "Thank you for playing", "Freecell", 0, 2000);
     pumpMessages();
     exitProgram();

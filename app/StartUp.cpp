@@ -1,18 +1,68 @@
 #include "app/StartUp.h"
 
+#include "app/ExitProgram.h"
+#include "graphics/Surface.h"
+#include "persist/RegistryRecord.h"
+#include "persist/RegistrySettings.h"
 #include "persist/SettingsRecord.h"
+#include "platform/SystemMessageBox.h"
 #include "rules/GameBoard.h"
+#include "ui/MessageBox.h"
 
 namespace {
 
-// The card-backs sheet, which tells the number of themes, is not loaded yet.
-constexpr int32_t kThemesWithoutCardBacks = 0;
+// The card-backs sheet will tell the number of themes; until it is loaded, the six it holds.
+constexpr int32_t kCardThemesBeforeSheet = 6;
+
+[[noreturn]] void stopWith(const char16_t* text) {
+    MessageBoxW(text, u"Problem:", kMessageBoxExclamation);
+    exitProgram();
+}
+
+// A stored configuration that cannot be read is replaced by the baseline. False when even
+// that cannot be written.
+bool recoverConfiguration(RegistryRecord* record) {
+    if (!readRegistry(record)) {
+        deleteRegistry();
+        if (!writeBaselineConfiguration(record)) {
+            return false;
+        }
+        // The settings record does not exist yet, so the box plays no sound.
+        ShowMessageBox(GetScreenSurface(), "Configuration Error.\nRecovering baseline config...!", "Problem:", 0,
+                       2000);
+    }
+    if (record->MajorVersion < 1) {
+        record->MajorVersion = 1;
+    }
+    if (record->MinorVersion < 1) {
+        record->MinorVersion = 1;
+    }
+    return true;
+}
+
+void buildGame() {
+    createGameBoard();
+    createSettingsRecord(kCardThemesBeforeSheet);
+    settingsRecord().state = 1;
+}
 
 }  // namespace
 
 bool startUp() {
-    createGameBoard();
-    createSettingsRecord(kThemesWithoutCardBacks);
-    settingsRecord().state = 1;
+    RegistryRecord* record = allocateRegistryRecord();
+    if (record == nullptr) {
+        stopWith(u"Out of memory!");
+    }
+    if (!registryKeyExists()) {
+        if (!writeBaselineConfiguration(record)) {
+            return false;
+        }
+    } else if (!recoverConfiguration(record)) {
+        return false;
+    }
+    if (!readInstallFolder()) {
+        stopWith(u"Configuration Error. Please reinstall application!");
+    }
+    buildGame();
     return true;
 }

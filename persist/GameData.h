@@ -1,6 +1,9 @@
 #pragma once
 
-// The only way the options, statistics and game lists reach and leave storage. Both may be
-// called by the window procedure before the settings record exists.
-void loadGameData();
-void saveGameData();
+struct SettingsRecord;
+
+// The only way the options, statistics and game lists reach and leave storage. Loading takes
+// the options and statistics from the registry record and merges the lists from the won-games
+// file, then saves at once; saving writes the file and then the registry values.
+void loadGameData(SettingsRecord& settings);
+void saveGameData(SettingsRecord& settings);

@@ -6,3 +6,10 @@ constexpr int kInstallFolderCharacters = 128;
 
 void setDefaultInstallFolder();
 const char16_t* installFolder();
+
+// Takes the recorded folder and marks it known; false, changing nothing, when it does not fit.
+bool setInstallFolder(const char16_t* folder);
+
+// Whether the installation's record of the folder was found.
+bool installFolderKnown();
+void setInstallFolderKnown(bool known);

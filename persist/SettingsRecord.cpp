@@ -8,13 +8,14 @@ SettingsRecord* gRecord = nullptr;
 
 }  // namespace
 
-SettingsRecord::SettingsRecord(int32_t themeCount) : themeCount(themeCount) {}
+// The options, statistics and lists are loaded, and saved back at once.
+SettingsRecord::SettingsRecord(int32_t themeCount) : themeCount(themeCount) {
+    loadGameData(*this);
+}
 
 void createSettingsRecord(int32_t themeCount) {
     if (gRecord == nullptr) {
         gRecord = new SettingsRecord(themeCount);
-        // The options, statistics and lists are loaded, and saved back at once.
-        loadGameData();
     }
 }
 

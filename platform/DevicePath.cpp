@@ -67,6 +67,34 @@ std::string narrowText(const char16_t* text) {
     return out;
 }
 
+std::u16string widenText(const std::string& text) {
+    std::u16string out;
+    for (size_t k = 0; k < text.size();) {
+        auto lead = static_cast<unsigned char>(text[k]);
+        int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
+        uint32_t code = extra == 0 ? lead : extra == 1 ? (lead & 0x1F) : extra == 2 ? (lead & 0x0F) : (lead & 0x07);
+        bool valid = extra >= 0 && k + static_cast<size_t>(extra) < text.size();
+        for (int n = 1; valid && n <= extra; ++n) {
+            auto next = static_cast<unsigned char>(text[k + static_cast<size_t>(n)]);
+            valid = (next & 0xC0) == 0x80;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (!valid || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+            out += u'\uFFFD';
+            ++k;
+            continue;
+        }
+        k += static_cast<size_t>(extra) + 1;
+        if (code >= 0x10000) {
+            out += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+            out += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(code);
+        }
+    }
+    return out;
+}
+
 std::optional<std::string> hostPathFor(const char16_t* devicePath) {
     if (devicePath == nullptr || !isSeparator(devicePath[0])) {
         return std::nullopt;

@@ -12,5 +12,7 @@ std::string deviceRoot();
 // program opens lies outside the root.
 std::optional<std::string> hostPathFor(const char16_t* devicePath);
 
-// UTF-16 to UTF-8, for host paths and the desktop's message boxes.
+// UTF-16 to UTF-8, for host paths, the registry file and the desktop's message boxes, and
+// back. Malformed sequences become U+FFFD.
 std::string narrowText(const char16_t* text);
+std::u16string widenText(const std::string& text);

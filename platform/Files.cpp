@@ -5,40 +5,95 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
+#include "platform/AtomicReplace.h"
 #include "platform/DevicePath.h"
+#include "platform/FileFaults.h"
 
+// A file opened for writing is really a copy beside it: the writes go to the copy, and closing
+// renames it over the original, unless a write failed, when the original stays whole.
 struct DeviceFile {
-    int descriptor;
+    int descriptor = -1;
+    bool replacing = false;
+    bool writeFailed = false;
+    std::string path;
+    std::string tempPath;
 };
 
 namespace {
 
-DeviceFile* openExisting(const char16_t* devicePath, int mode) {
-    std::optional<std::string> path = hostPathFor(devicePath);
-    if (!path) {
-        return nullptr;
-    }
-    int descriptor = ::open(path->c_str(), mode | O_CLOEXEC);
+int openPlainFile(const std::string& path) {
+    int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) {
-        return nullptr;
+        return -1;
     }
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+bool copyContents(int from, int to) {
+    char buffer[8192];
+    for (;;) {
+        ssize_t got = ::read(from, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            return got == 0;
+        }
+        for (ssize_t done = 0; done < got;) {
+            ssize_t put = ::write(to, buffer + done, static_cast<size_t>(got - done));
+            if (put <= 0) {
+                return false;
+            }
+            done += put;
+        }
+    }
+}
+
+DeviceFile* openCopyForWriting(const std::string& path) {
+    int original = openPlainFile(path);
+    if (original < 0) {
         return nullptr;
     }
-    return new DeviceFile{descriptor};
+    auto* file = new DeviceFile{};
+    file->replacing = true;
+    file->path = path;
+    file->descriptor = createTempBeside(path, file->tempPath);
+    bool copied = file->descriptor >= 0 && copyContents(original, file->descriptor) &&
+                  ::lseek(file->descriptor, 0, SEEK_SET) == 0;
+    ::close(original);
+    if (!copied) {
+        if (file->descriptor >= 0) {
+            discardTemp(file->descriptor, file->tempPath);
+        }
+        delete file;
+        return nullptr;
+    }
+    return file;
 }
 
 }  // namespace
 
 DeviceFile* openFileForReading(const char16_t* devicePath) {
-    return openExisting(devicePath, O_RDONLY);
+    std::optional<std::string> path = hostPathFor(devicePath);
+    int descriptor = path ? openPlainFile(*path) : -1;
+    if (descriptor < 0) {
+        return nullptr;
+    }
+    auto* file = new DeviceFile{};
+    file->descriptor = descriptor;
+    return file;
 }
 
 DeviceFile* openFileForWriting(const char16_t* devicePath) {
-    return openExisting(devicePath, O_WRONLY);
+    std::optional<std::string> path = hostPathFor(devicePath);
+    return path ? openCopyForWriting(*path) : nullptr;
 }
 
 bool readFile(DeviceFile* file, void* buffer, uint32_t count, uint32_t* bytesRead) {
@@ -69,11 +124,14 @@ bool readFile(DeviceFile* file, void* buffer, uint32_t count, uint32_t* bytesRea
 }
 
 uint32_t writeFile(DeviceFile* file, const void* bytes, uint32_t count) {
-    if (file == nullptr || (bytes == nullptr && count != 0)) {
+    if (file == nullptr || !file->replacing || (bytes == nullptr && count != 0)) {
         return 0;
     }
     uint32_t total = 0;
     while (total < count) {
+        if (nextWriteFails()) {
+            break;
+        }
         ssize_t put = ::write(file->descriptor, static_cast<const char*>(bytes) + total, count - total);
         if (put < 0 && errno == EINTR) {
             continue;
@@ -82,6 +140,9 @@ uint32_t writeFile(DeviceFile* file, const void* bytes, uint32_t count) {
             break;
         }
         total += static_cast<uint32_t>(put);
+    }
+    if (total < count) {
+        file->writeFailed = true;
     }
     return total;
 }
@@ -106,9 +167,19 @@ bool setEndOfFile(DeviceFile* file) {
     return here >= 0 && ::ftruncate(file->descriptor, here) == 0;
 }
 
-void closeFile(DeviceFile* file) {
-    if (file != nullptr) {
-        ::close(file->descriptor);
-        delete file;
+bool closeFile(DeviceFile* file) {
+    if (file == nullptr) {
+        return false;
     }
+    bool kept = true;
+    if (!file->replacing) {
+        ::close(file->descriptor);
+    } else if (file->writeFailed) {
+        discardTemp(file->descriptor, file->tempPath);
+        kept = false;
+    } else {
+        kept = commitTemp(file->descriptor, file->tempPath, file->path);
+    }
+    delete file;
+    return kept;
 }

@@ -3,7 +3,8 @@
 #include <cstdint>
 
 // File access on device paths (see DevicePath.h). The program only opens files that exist;
-// sharing modes have no meaning on the desktop and are left out.
+// sharing modes have no meaning on the desktop and are left out. A file opened for writing is
+// replaced whole when it is closed, and left as it was when any write to it failed.
 struct DeviceFile;
 
 constexpr uint32_t kNoFileSize = 0xFFFFFFFFu;
@@ -28,4 +29,5 @@ uint32_t getFileSize(DeviceFile* file);
 // Cuts the file at the current position.
 bool setEndOfFile(DeviceFile* file);
 
-void closeFile(DeviceFile* file);
+// False when the new contents of a file opened for writing could not replace the old.
+bool closeFile(DeviceFile* file);

@@ -3,6 +3,7 @@
 #include "app/ExitProgram.h"
 #include "app/InputState.h"
 #include "persist/GameData.h"
+#include "persist/SettingsRecord.h"
 #include "platform/Clock.h"
 #include "platform/Suspension.h"
 #include "platform/Window.h"
@@ -29,7 +30,10 @@ int32_t onFocusGained() {
     if (isSuspended()) {
         resume();
     }
-    loadGameData();
+    // Focus can come and go before start-up has made the settings record.
+    if (SettingsRecord* settings = settingsRecordIfMade()) {
+        loadGameData(*settings);
+    }
     Sleep(1);
     return 0;
 }
@@ -38,14 +42,18 @@ int32_t onFocusLost() {
     if (!isSuspended()) {
         suspend();
     }
-    saveGameData();
+    if (SettingsRecord* settings = settingsRecordIfMade()) {
+        saveGameData(*settings);
+    }
     Sleep(1);
     return 0;
 }
 
 // On the handheld the close button only hid the game; a desktop user expects it to quit.
 int32_t onClose() {
-    saveGameData();
+    if (SettingsRecord* settings = settingsRecordIfMade()) {
+        saveGameData(*settings);
+    }
     exitProgram();
 }
 

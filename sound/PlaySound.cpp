@@ -1,4 +1,90 @@
 #include "sound/PlaySound.h"
 
-// The sound effects arrive with the sound files; until then every request is silent.
-void playSound(int32_t, bool) {}
+#include <new>
+#include <string>
+
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Sound.h"
+#include "sound/SoundBuffer.h"
+
+namespace {
+
+constexpr uint32_t kPauseMilliseconds = 40;
+const std::u16string kSoundFolder = u"\\Windows";
+
+std::u16string soundPath(const char16_t* name) {
+    return kSoundFolder + u"\\" + name;
+}
+
+void releaseData(SoundBuffer& buffer) {
+    delete[] buffer.data;
+    buffer.data = nullptr;
+    buffer.size = 0;
+}
+
+// Leaves the buffer loaded only when the whole file was read.
+void loadBuffer(SoundBuffer& buffer, const std::u16string& path) {
+    if (buffer.data != nullptr) {
+        stopSound();
+        releaseData(buffer);
+    }
+    DeviceFile* file = openFileForReading(path.c_str());
+    if (file == nullptr) {
+        return;
+    }
+    uint32_t size = getFileSize(file);
+    buffer.data = size == kNoFileSize ? nullptr : new (std::nothrow) uint8_t[size == 0 ? 1 : size];
+    if (buffer.data == nullptr) {
+        closeFile(file);
+        return;
+    }
+    buffer.size = size;
+    uint32_t got = 0;
+    bool read = readFile(file, buffer.data, size, &got) && got == size;
+    closeFile(file);
+    if (!read) {
+        releaseData(buffer);
+        return;
+    }
+    buffer.loaded = 1;
+}
+
+void playFromBuffer(SoundBuffer& buffer, const char16_t* name) {
+    if (buffer.loaded == 0) {
+        loadBuffer(buffer, soundPath(name));
+    }
+    if (buffer.loaded != 0) {
+        playWaveBytes(buffer.data, buffer.size);
+    } else {
+        releaseData(buffer);  // the next request tries the file again
+    }
+}
+
+}  // namespace
+
+void playSound(int32_t number, bool enabled) {
+    if (!enabled || number == 0) {
+        return;
+    }
+    Sleep(kPauseMilliseconds);
+    switch (number) {
+        case 1:
+            playFromBuffer(clickSoundBuffer(), u"TarnwickSoftware_ButtonClick.wav");
+            break;
+        case 2:
+            playFromBuffer(cardSoundBuffer(), u"TarnwickSoftware_Cardflick.wav");
+            break;
+        case 4:
+            playWaveFile(soundPath(u"Default.wav").c_str(), false, true);
+            break;
+        case 6:
+            playWaveFile(soundPath(u"TarnwickSoftware_GameWon.wav").c_str(), true, false);
+            break;
+        case 7:
+            playWaveFile(soundPath(u"TarnwickSoftware_GameOver.wav").c_str(), true, false);
+            break;
+        default:
+            break;
+    }
+}

@@ -50,4 +50,17 @@ const std::vector<RecordedMessageBox>& messageBoxes();
 // The texts of those boxes, as UTF-8.
 std::vector<std::string> messageBoxTexts();
 
+// The sounds asked for: "bytes" from memory, "file" or "file sync" from a device path, with
+// what the request came to ("played", "dropped" while another played, "default" for the
+// platform's own sound in place of a missing file, "silent"). Every sound lasts the given time.
+struct RecordedSound {
+    std::string kind;
+    std::string path;
+    uint32_t size;
+    uint32_t at;
+    std::string outcome;
+};
+const std::vector<RecordedSound>& sounds();
+void setSoundLength(uint32_t milliseconds);
+
 }  // namespace headless

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -11,8 +12,11 @@ std::vector<headless::RecordedMessageBox> gBoxes;
 
 }  // namespace
 
+// Recorded, and also written to standard error, where a test of a path that ends the
+// process can still read it.
 void MessageBoxW(const char16_t* text, const char16_t* caption, uint32_t style) {
     gBoxes.push_back({text != nullptr ? text : u"", caption != nullptr ? caption : u"", style, GetTickCount()});
+    std::fprintf(stderr, "[%s] %s\n", narrowText(caption).c_str(), narrowText(text).c_str());
 }
 
 namespace headless {

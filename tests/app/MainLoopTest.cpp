@@ -97,7 +97,7 @@ TEST_F(Loop, WhileSuspendedFramesRunCommandsButDrawNothing) {
     uint32_t start = now();
     runFrames(2);
     EXPECT_GE(now() - start, 40u);
-    EXPECT_EQ(fake::calls(), (std::vector<std::string>{"saveGameData", "undoMove"}));
+    EXPECT_EQ(fake::calls(), (std::vector<std::string>{"undoMove"}));
     EXPECT_EQ(headless::presentCount(), 0);
     windowProc(msg::setFocus, 0, 0);
     runFrame();
@@ -122,8 +122,10 @@ TEST_F(Loop, TheRestartKeyOnTheSplashDealsTheStoredNumberAtOnce) {
 }
 
 TEST(LoopDeathTest, TheExitKeySavesSaysGoodbyeAndEnds) {
+    TestDeviceRoot root;
     ASSERT_TRUE(openProgram());
     ASSERT_TRUE(beginMainLoop());
+    settingsRecord().gamesPlayed = 3;
     fake::controls().echo = true;
     headless::scheduleKeyDown(GetTickCount() + 1, 40);
     EXPECT_EXIT(
@@ -131,7 +133,8 @@ TEST(LoopDeathTest, TheExitKeySavesSaysGoodbyeAndEnds) {
             runFrame();
             runFrame();
         },
-        testing::ExitedWithCode(0), "saveGameData\nShowMessageBox\\(Thank you for playing,Freecell,0,2000\\)\n$");
+        testing::ExitedWithCode(0), "ShowMessageBox\\(Thank you for playing,Freecell,0,2000\\)\n$");
+    EXPECT_NE(root.registryText().find("\"GamesPlayed\"=dword:00000003"), std::string::npos);
 }
 
 }  // namespace

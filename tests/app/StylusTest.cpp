@@ -18,7 +18,8 @@ TEST_F(Loop, ATapOnTheSplashGoesToTheDealAndTheNextFrameDeals) {
     EXPECT_EQ(fake::calls(), (Calls{"menuBar.stylusDown(50,60)", "drawSplash"}));
     fake::clearCalls();
     runFrame();  // then the release ends the splash, and the board is drawn and dealt
-    EXPECT_EQ(fake::calls(), (Calls{"playSound(1,1)", "rebuildBoardBackground(5)", "drawBoard", "newGame(0)"}));
+    EXPECT_EQ(fake::calls(), (Calls{"rebuildBoardBackground(5)", "drawBoard", "newGame(0)"}));
+    EXPECT_EQ(clicks(), 1u);
     EXPECT_EQ(settings().state, 2u);  // the fake deal leaves the state as it was
 }
 
@@ -62,9 +63,10 @@ TEST_F(Loop, AReleaseTheMenuBarLeavesGoesToTheState) {
         uint32_t state;
         uint32_t stateAfter;
         Calls calls;
+        size_t clicksAfter;
     };
-    for (const Case& c : {Case{2, 2, {}}, Case{3, 4, {}}, Case{4, 4, {"tapBoard(8,9)"}},
-                          Case{5, 5, {"startNewGame", "playSound(1,1)"}}}) {
+    for (const Case& c : {Case{2, 2, {}, 0}, Case{3, 4, {}, 0}, Case{4, 4, {"tapBoard(8,9)"}, 0},
+                          Case{5, 5, {"startNewGame"}, 1}}) {
         settings().state = c.state;
         fake::clearCalls();
         EXPECT_TRUE(onStylusUp(gameBoard(), Point(8, 9)));
@@ -72,6 +74,7 @@ TEST_F(Loop, AReleaseTheMenuBarLeavesGoesToTheState) {
         expected.insert(expected.end(), c.calls.begin(), c.calls.end());
         EXPECT_EQ(fake::calls(), expected) << "state " << c.state;
         EXPECT_EQ(settings().state, c.stateAfter);
+        EXPECT_EQ(clicks(), c.clicksAfter);
     }
 }
 

@@ -4,9 +4,7 @@
 
 #include "board/BoardView.h"
 #include "panels/Splash.h"
-#include "persist/GameData.h"
 #include "rules/GameBoard.h"
-#include "sound/PlaySound.h"
 #include "ui/MenuBar.h"
 #include "ui/MessageBox.h"
 
@@ -80,14 +78,6 @@ void drawSplash(GameBoard&, Surface&) {
     record("drawSplash");
 }
 
-void loadGameData() {
-    record("loadGameData");
-}
-
-void saveGameData() {
-    record("saveGameData");
-}
-
 void GameBoard::newGame(bool keepNumber) {
     record(std::string("newGame(") + (keepNumber ? "1" : "0") + ")");
 }
@@ -116,10 +106,6 @@ void createGameBoard() {
 GameBoard& gameBoard() {
     createGameBoard();
     return *fake::gBoard;
-}
-
-void playSound(int32_t number, bool enabled) {
-    record("playSound(" + std::to_string(number) + "," + (enabled ? "1" : "0") + ")");
 }
 
 bool MenuBar::stylusDown(Point point) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 // Recording stand-ins for the parts the loop calls whose behaviour arrives later: the board
-// view, the splash, the menu bar, the game's message box, sounds, the game's moves and the
-// saving of the player's data. Each call is logged as a short line such as "newGame(1)".
+// view, the splash, the menu bar, the game's message box and the game's moves. Each call is
+// logged as a short line such as "newGame(1)".
 namespace fake {
 
 struct Controls {

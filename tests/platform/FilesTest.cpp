@@ -2,31 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "platform/FileFaults.h"
+#include "tests/support/TestDeviceRoot.h"
 
 namespace {
 
 class Files : public testing::Test {
 protected:
-    void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() / ("korvalis-files-" + std::to_string(getpid()));
-        std::filesystem::create_directories(root_ / "Windows");
-        setenv("KORVALIS_ROOT", root_.c_str(), 1);
-        std::ofstream(root_ / "Windows" / "data.bin", std::ios::binary) << "0123456789";
-    }
-    void TearDown() override { std::filesystem::remove_all(root_); }
+    void SetUp() override { root_.write("Windows/data.bin", "0123456789"); }
 
-    std::string contents() {
-        std::ifstream in(root_ / "Windows" / "data.bin", std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string contents() { return root_.read("Windows/data.bin"); }
 
-    std::filesystem::path root_;
+    TestDeviceRoot root_{false};
 };
 
 TEST_F(Files, OpenFailsForMissingFilesFoldersAndRefusedPaths) {
@@ -34,7 +24,7 @@ TEST_F(Files, OpenFailsForMissingFilesFoldersAndRefusedPaths) {
     EXPECT_EQ(openFileForWriting(u"\\Windows\\missing.wav"), nullptr);
     EXPECT_EQ(openFileForReading(u"\\Windows"), nullptr);
     EXPECT_EQ(openFileForReading(u"\\Windows\\..\\Windows\\data.bin"), nullptr);
-    EXPECT_FALSE(std::filesystem::exists(root_ / "Windows" / "missing.wav"));
+    EXPECT_FALSE(root_.exists("Windows/missing.wav"));
 }
 
 TEST_F(Files, ReadsReportShortCountsAndPositionsCountFromTheStart) {
@@ -57,6 +47,38 @@ TEST_F(Files, WritesReplaceBytesAndTheEndCanBeCut) {
     EXPECT_TRUE(setEndOfFile(file));
     closeFile(file);
     EXPECT_EQ(contents(), "abc");
+}
+
+TEST_F(Files, WritesWithoutACutKeepTheRestOfTheOldContents) {
+    DeviceFile* file = openFileForWriting(u"\\Windows\\data.bin");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(writeFile(file, "ab", 2), 2u);
+    EXPECT_EQ(contents(), "0123456789");  // nothing changes before the close
+    EXPECT_TRUE(closeFile(file));
+    EXPECT_EQ(contents(), "ab23456789");
+}
+
+TEST_F(Files, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryBehind) {
+    DeviceFile* file = openFileForWriting(u"\\Windows\\data.bin");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(writeFile(file, "abc", 3), 3u);
+    setFailingWrite(1);
+    EXPECT_EQ(writeFile(file, "def", 3), 0u);
+    setEndOfFile(file);
+    EXPECT_FALSE(closeFile(file));
+    EXPECT_EQ(contents(), "0123456789");
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(root_.path / "Windows")) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(Files, AFileOpenedForReadingIsNeverWritten) {
+    DeviceFile* file = openFileForReading(u"\\Windows\\data.bin");
+    EXPECT_EQ(writeFile(file, "x", 1), 0u);
+    closeFile(file);
+    EXPECT_EQ(contents(), "0123456789");
 }
 
 TEST_F(Files, NullHandlesFailQuietly) {

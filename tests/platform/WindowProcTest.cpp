@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "persist/RegistryRecord.h"
+#include "persist/SettingsRecord.h"
 #include "platform/Clock.h"
 #include "platform/Suspension.h"
 #include "platform/WindowMessages.h"
 #include "platform/headless/Headless.h"
 #include "tests/fakes/FakeLaterParts.h"
+#include "tests/support/TestDeviceRoot.h"
 
 namespace {
 
@@ -22,14 +25,32 @@ TEST(WindowProc, DeactivationSuspendsAndActivationResumes) {
     EXPECT_EQ(headless::restoreCount(), 1);
 }
 
+// The player's data as start-up leaves it: a registry record and a settings record.
+void makePlayersData() {
+    allocateRegistryRecord();
+    createSettingsRecord(6);
+}
+
 TEST(WindowProc, LosingTheFocusSavesAndRegainingItReloads) {
+    TestDeviceRoot root;
+    makePlayersData();
+    settingsRecord().gamesPlayed = 4;
     windowProc(msg::killFocus, 0, 0);
     EXPECT_TRUE(isSuspended());
+    EXPECT_NE(root.registryText().find("\"GamesPlayed\"=dword:00000004"), std::string::npos);
     windowProc(msg::cancelMode, 0, 0);
+    EXPECT_EQ(headless::displaySuspendCount(), 1);
+    registryRecord()->GameNum = 777;
     windowProc(msg::setFocus, 0, 0);
     EXPECT_FALSE(isSuspended());
-    EXPECT_EQ(fake::calls(), (std::vector<std::string>{"saveGameData", "saveGameData", "loadGameData"}));
-    EXPECT_EQ(headless::displaySuspendCount(), 1);
+    EXPECT_EQ(settingsRecord().gameNumber, 777);
+}
+
+TEST(WindowProc, FocusBeforeStartUpTouchesNoData) {
+    TestDeviceRoot root(false);
+    windowProc(msg::killFocus, 0, 0);
+    windowProc(msg::setFocus, 0, 0);
+    EXPECT_FALSE(root.exists("registry.reg"));
 }
 
 TEST(WindowProc, AnExplicitSuspendRequestAlsoPutsTheWindowAway) {
@@ -43,15 +64,19 @@ TEST(WindowProc, MessagesWithoutMeaningChangeNothing) {
         EXPECT_EQ(windowProc(message, 1, 2), 0);
     }
     EXPECT_FALSE(isSuspended());
-    EXPECT_TRUE(fake::calls().empty());
 }
 
 TEST(WindowProcDeathTest, TheCloseButtonSavesAndEndsInOrder) {
-    fake::controls().echo = true;
-    EXPECT_EXIT(windowProc(msg::close, 0, 0), testing::ExitedWithCode(0), "saveGameData");
+    TestDeviceRoot root;
+    makePlayersData();
+    settingsRecord().gamesWon = 2;
+    settingsRecord().gamesPlayed = 3;
+    EXPECT_EXIT(windowProc(msg::close, 0, 0), testing::ExitedWithCode(0), "");
+    EXPECT_NE(root.registryText().find("\"GamesWon\"=dword:00000002"), std::string::npos);
 }
 
 TEST(PumpMessages, DeliversOnlyDueMessagesAndSleepsWhileSuspended) {
+    TestDeviceRoot root;
     uint32_t now = GetTickCount();
     headless::scheduleMessage(now, msg::killFocus, 0, 0);
     headless::scheduleMessage(now + 10, msg::setFocus, 0, 0);

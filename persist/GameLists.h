@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+struct SettingsRecord;
+
+// The won list holds each won game number once, ascending. A lost entry is
+// (game number x 512) + an age stamp in the low 9 bits, a smaller stamp being older.
+constexpr int32_t kStampBits = 9;
+constexpr int32_t kStampMask = (1 << kStampBits) - 1;
+
+inline int32_t lostGameNumber(int32_t entry) {
+    return entry >> kStampBits;
+}
+
+// Records the settings record's current game number as won, and takes it off the lost list.
+void addWonGame(SettingsRecord& settings);
+
+// Records a game as lost, unless it is won or already lost.
+void addLostGame(SettingsRecord& settings, int32_t gameNumber);
+
+// Removes the oldest lost entry; the newest then stands first.
+void evictOldestLost(SettingsRecord& settings);
+
+// Sorts the lost list by age stamp, oldest first.
+void sortLostByStamp(SettingsRecord& settings);
+
+// The two orders the lists are sorted in.
+bool stampNotLess(int32_t value, int32_t pivot);
+bool gameNumberNotLess(int32_t value, int32_t pivot);
+
+// The stamp the next lost entry takes; 0 when the program starts.
+uint32_t stampCounter();

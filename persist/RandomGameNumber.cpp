@@ -1,0 +1,9 @@
+#include "persist/RandomGameNumber.h"
+
+#include "platform/Random.h"
+
+int32_t drawRandomGameNumber() {
+    int32_t a = crt::rand();
+    int32_t b = crt::rand();
+    return (b * a) % 1000000;
+}

@@ -1,0 +1,96 @@
+#include "platform/AtomicReplace.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+#include "platform/FileFaults.h"
+
+namespace {
+
+std::string folderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::string nameOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The rename is only lasting once the folder itself is on the disk.
+void syncFolder(const std::string& folder) {
+    int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
+}  // namespace
+
+int createTempBeside(const std::string& path, std::string& tempPath) {
+    std::string pattern = folderOf(path) + "/." + nameOf(path) + ".XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
+    if (descriptor < 0) {
+        return -1;
+    }
+    tempPath = name.data();
+    // Keep the old file's permissions, or the usual ones for a new file.
+    struct stat status {};
+    ::fchmod(descriptor, ::stat(path.c_str(), &status) == 0 ? (status.st_mode & 07777) : 0644);
+    return descriptor;
+}
+
+bool commitTemp(int descriptor, const std::string& tempPath, const std::string& path) {
+    bool flushed = ::fsync(descriptor) == 0;
+    bool closed = ::close(descriptor) == 0;
+    if (!flushed || !closed || ::rename(tempPath.c_str(), path.c_str()) != 0) {
+        ::unlink(tempPath.c_str());
+        return false;
+    }
+    syncFolder(folderOf(path));
+    return true;
+}
+
+void discardTemp(int descriptor, const std::string& tempPath) {
+    ::close(descriptor);
+    ::unlink(tempPath.c_str());
+}
+
+bool writeAll(int descriptor, const char* bytes, size_t count) {
+    size_t done = 0;
+    while (done < count) {
+        if (nextWriteFails()) {
+            return false;
+        }
+        ssize_t put = ::write(descriptor, bytes + done, count - done);
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put <= 0) {
+            return false;
+        }
+        done += static_cast<size_t>(put);
+    }
+    return true;
+}
+
+bool replaceHostFile(const std::string& path, const std::string& contents) {
+    std::string tempPath;
+    int descriptor = createTempBeside(path, tempPath);
+    if (descriptor < 0) {
+        return false;
+    }
+    if (!writeAll(descriptor, contents.data(), contents.size())) {
+        discardTemp(descriptor, tempPath);
+        return false;
+    }
+    return commitTemp(descriptor, tempPath, path);
+}

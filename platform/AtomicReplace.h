@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+// Files the game rewrites are replaced whole: the new contents go to a temporary file in the
+// same folder, which is flushed and then renamed over the old one. A crash or a full disk in
+// the middle leaves the old contents.
+
+// Makes the temporary file beside the given one; -1 on failure. The name is put in tempPath.
+int createTempBeside(const std::string& path, std::string& tempPath);
+
+// Flushes and closes the temporary file, then renames it over path; false leaves path as it was
+// and removes the temporary file.
+bool commitTemp(int descriptor, const std::string& tempPath, const std::string& path);
+
+// Closes and removes the temporary file.
+void discardTemp(int descriptor, const std::string& tempPath);
+
+// Writes all of a descriptor's bytes; false when any write fails.
+bool writeAll(int descriptor, const char* bytes, size_t count);
+
+// Replaces (or creates) the file with the given contents.
+bool replaceHostFile(const std::string& path, const std::string& contents);

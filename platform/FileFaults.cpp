@@ -1,0 +1,18 @@
+#include "platform/FileFaults.h"
+
+namespace {
+
+int gWritesUntilFailure = 0;
+
+}  // namespace
+
+void setFailingWrite(int n) {
+    gWritesUntilFailure = n > 0 ? n : 0;
+}
+
+bool nextWriteFails() {
+    if (gWritesUntilFailure == 0) {
+        return false;
+    }
+    return --gWritesUntilFailure == 0;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// A full disk on demand: tests make the n-th write from now fail (n = 1 is the next one);
+// 0 turns it off. The file layer asks before every write it makes.
+void setFailingWrite(int n);
+bool nextWriteFails();

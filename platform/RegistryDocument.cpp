@@ -1,0 +1,192 @@
+#include "platform/RegistryDocument.h"
+
+#include <cctype>
+#include <cstdio>
+#include <sstream>
+
+namespace {
+
+std::string trimmed(const std::string& line) {
+    size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos) {
+        return std::string();
+    }
+    size_t last = line.find_last_not_of(" \t\r");
+    return line.substr(first, last - first + 1);
+}
+
+// Reads a quoted name at the start of the line; the position after the closing quote, or
+// npos when the quote never closes.
+size_t readQuoted(const std::string& line, std::string& out) {
+    for (size_t k = 1; k < line.size(); ++k) {
+        char c = line[k];
+        if (c == '\\' && k + 1 < line.size()) {
+            out += line[++k];
+        } else if (c == '"') {
+            return k + 1;
+        } else {
+            out += c;
+        }
+    }
+    return std::string::npos;
+}
+
+RegistryEntry parseEntry(const std::string& line) {
+    RegistryEntry entry;
+    entry.raw = line;
+    size_t after = std::string::npos;
+    if (line.size() > 1 && line[0] == '@') {
+        entry.name = "@";
+        after = 1;
+    } else if (!line.empty() && line[0] == '"') {
+        after = readQuoted(line, entry.name);
+    }
+    if (after == std::string::npos || after >= line.size() || line[after] != '=') {
+        entry.name.clear();
+        return entry;
+    }
+    entry.isValue = true;
+    entry.data = line.substr(after + 1);
+    return entry;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+}  // namespace
+
+bool sameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (size_t k = 0; k < a.size(); ++k) {
+        if (std::tolower(static_cast<unsigned char>(a[k])) != std::tolower(static_cast<unsigned char>(b[k]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+RegistryDocument RegistryDocument::parse(const std::string& text) {
+    RegistryDocument document;
+    RegistrySection* section = nullptr;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::string content = trimmed(line);
+        // Long binary values go on over several lines that end with a backslash.
+        while (!content.empty() && content.back() == '\\' && content.find('=') != std::string::npos &&
+               std::getline(lines, line)) {
+            content += "\n" + trimmed(line);
+        }
+        if (content.size() >= 2 && content.front() == '[' && content.back() == ']') {
+            section = &document.findOrAdd(content.substr(1, content.size() - 2));
+        } else if (section != nullptr && !content.empty()) {
+            section->entries.push_back(parseEntry(content));
+        }
+    }
+    return document;
+}
+
+std::string RegistryDocument::serialize() const {
+    std::string text = "REGEDIT4\n";
+    for (const RegistrySection& section : sections) {
+        text += "\n[" + section.key + "]\n";
+        for (const RegistryEntry& entry : section.entries) {
+            if (!entry.isValue) {
+                text += entry.raw + "\n";
+            } else if (entry.name == "@") {
+                text += "@=" + entry.data + "\n";
+            } else {
+                text += formatText(entry.name) + "=" + entry.data + "\n";
+            }
+        }
+    }
+    return text;
+}
+
+RegistrySection* RegistryDocument::find(const std::string& key) {
+    for (RegistrySection& section : sections) {
+        if (sameName(section.key, key)) {
+            return &section;
+        }
+    }
+    return nullptr;
+}
+
+RegistrySection& RegistryDocument::findOrAdd(const std::string& key) {
+    if (RegistrySection* section = find(key)) {
+        return *section;
+    }
+    sections.push_back(RegistrySection{key, {}});
+    return sections.back();
+}
+
+bool RegistryDocument::remove(const std::string& key) {
+    for (auto section = sections.begin(); section != sections.end(); ++section) {
+        if (sameName(section->key, key)) {
+            sections.erase(section);
+            return true;
+        }
+    }
+    return false;
+}
+
+RegistryEntry* findValue(RegistrySection& section, const std::string& name) {
+    for (RegistryEntry& entry : section.entries) {
+        if (entry.isValue && sameName(entry.name, name)) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<uint32_t> parseNumber(const std::string& data) {
+    const std::string prefix = "dword:";
+    if (data.size() <= prefix.size() || data.size() > prefix.size() + 8 || !sameName(data.substr(0, 6), prefix)) {
+        return std::nullopt;
+    }
+    uint32_t value = 0;
+    for (size_t k = prefix.size(); k < data.size(); ++k) {
+        int digit = hexDigit(data[k]);
+        if (digit < 0) {
+            return std::nullopt;
+        }
+        value = (value << 4) | static_cast<uint32_t>(digit);
+    }
+    return value;
+}
+
+std::string formatNumber(uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "dword:%08x", value);
+    return text;
+}
+
+std::optional<std::string> parseText(const std::string& data) {
+    if (data.size() < 2 || data.front() != '"') {
+        return std::nullopt;
+    }
+    std::string value;
+    size_t after = readQuoted(data, value);
+    if (after != data.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string formatText(const std::string& value) {
+    std::string text = "\"";
+    for (char c : value) {
+        if (c == '\\' || c == '"') {
+            text += '\\';
+        }
+        text += c;
+    }
+    return text + "\"";
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+// What each backend supplies of the handheld's sound playing.
+
+// Plays WAV bytes held in memory without interrupting a sound that is playing: while one
+// plays, the request is dropped. The bytes must stay valid while they play.
+void playWaveBytes(const uint8_t* bytes, uint32_t size);
+
+// Plays a WAV file on a device path. Synchronously, it returns when the sound has ended. With
+// the default allowed, the platform's own short sound plays when the file cannot be played.
+void playWaveFile(const char16_t* devicePath, bool synchronous, bool allowDefault);
+
+// Stops whatever is playing.
+void stopSound();

@@ -1,0 +1,91 @@
+#include "app/StartUp.h"
+
+#include <gtest/gtest.h>
+
+#include "app/MainLoop.h"
+#include "persist/RegistryRecord.h"
+#include "persist/SettingsRecord.h"
+#include "platform/EntryRoutine.h"
+#include "platform/FileFaults.h"
+#include "platform/SystemMessageBox.h"
+#include "platform/headless/Headless.h"
+#include "tests/fakes/FakeLaterParts.h"
+#include "tests/support/TestDeviceRoot.h"
+
+namespace {
+
+const std::string kSettingsSection = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tarnwick Software\\Korvalis]\n";
+
+std::string storedSettings(const std::string& values) {
+    return TestDeviceRoot::installedRegistry() + "\n" + kSettingsSection + values;
+}
+
+TEST(StartUp, TheFirstRunWritesTheBaselineQuietlyAndDealsItsNumber) {
+    TestDeviceRoot root;
+    ASSERT_TRUE(openProgram());
+    ASSERT_TRUE(beginMainLoop());
+    EXPECT_TRUE(headless::messageBoxes().empty());
+    EXPECT_TRUE(fake::callsStartingWith("ShowMessageBox").empty());
+    EXPECT_EQ(settingsRecord().state, 1u);
+    int32_t number = registryRecord()->GameNum;
+    EXPECT_GE(number, 0);
+    EXPECT_LT(number, 1000000);
+    EXPECT_EQ(settingsRecord().gameNumber, number);
+    EXPECT_NE(root.registryText().find("\"AnimationSpeed\"=dword:00000006"), std::string::npos);
+}
+
+TEST(StartUp, AnUnreadableValueRecoversTheBaselineWithAMessage) {
+    TestDeviceRoot root;
+    root.write("registry.reg", storedSettings("\"GamesPlayed\"=dword:00000009\n\"SoundsOn\"=\"yes\"\n"));
+    ASSERT_TRUE(openProgram());
+    ASSERT_TRUE(beginMainLoop());
+    EXPECT_EQ(fake::callsStartingWith("ShowMessageBox"),
+              (std::vector<std::string>{"ShowMessageBox(Configuration Error.\nRecovering baseline config...!,Problem:,0,2000)"}));
+    EXPECT_EQ(settingsRecord().gamesPlayed, 0);
+    EXPECT_NE(root.registryText().find("\"SoundsOn\"=dword:00000001"), std::string::npos);
+    EXPECT_NE(root.registryText().find("InstallDir"), std::string::npos);
+}
+
+TEST(StartUp, VersionsBelowOneAreMadeOneAndSavedBack) {
+    TestDeviceRoot root;
+    root.write("registry.reg",
+               storedSettings("\"MinorVersion\"=dword:00000000\n\"MajorVersion\"=dword:00000000\n"
+                              "\"CardBack\"=dword:00000002\n\"AnimationSpeed\"=dword:00000003\n\"SoundsOn\"=dword:1\n"
+                              "\"AutoplayHomecells\"=dword:1\n\"LongestStreak\"=dword:4\n\"CurrentStreak\"=dword:2\n"
+                              "\"GamesPlayed\"=dword:a\n\"GamesWon\"=dword:6\n\"GameNum\"=dword:3039\n"));
+    ASSERT_TRUE(openProgram());
+    ASSERT_TRUE(beginMainLoop());
+    EXPECT_TRUE(fake::callsStartingWith("ShowMessageBox").empty());
+    EXPECT_EQ(settingsRecord().gameNumber, 12345);
+    EXPECT_EQ(settingsRecord().gamesPlayed, 10);
+    EXPECT_EQ(settingsRecord().cardTheme, 2);
+    EXPECT_NE(root.registryText().find("\"MajorVersion\"=dword:00000001"), std::string::npos);
+    EXPECT_NE(root.registryText().find("\"MinorVersion\"=dword:00000001"), std::string::npos);
+}
+
+TEST(StartUp, ABaselineThatCannotBeWrittenMeansTheGameCannotStart) {
+    TestDeviceRoot root;
+    ASSERT_TRUE(openProgram());
+    setFailingWrite(1);
+    EXPECT_FALSE(beginMainLoop());
+    ASSERT_EQ(headless::messageBoxes().size(), 1u);
+    EXPECT_EQ(headless::messageBoxes()[0].text, u"Game could not start...");
+    EXPECT_EQ(headless::messageBoxes()[0].caption, u"Error");
+    EXPECT_EQ(headless::messageBoxes()[0].style, kMessageBoxPlain);
+}
+
+TEST(StartUpDeathTest, WithoutTheInstallationsRecordTheProgramAsksForAReinstall) {
+    TestDeviceRoot root(false);
+    ASSERT_TRUE(openProgram());
+    EXPECT_EXIT(beginMainLoop(), testing::ExitedWithCode(0),
+                "\\[Problem:\\] Configuration Error. Please reinstall application!");
+}
+
+TEST(StartUpDeathTest, ADisplayThatCannotOpenEndsTheProgram) {
+    TestDeviceRoot root;
+    headless::setDisplayOpens(false);
+    EXPECT_EXIT(openProgram(), testing::ExitedWithCode(0),
+                "\\[ERROR!\\] Could not open display. Please close other applications first.");
+}
+
+}  // namespace
