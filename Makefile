@@ -5,14 +5,24 @@ PACKAGES := cmake g++ make libsdl2-dev libgtest-dev libbenchmark-dev
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: play check build release debug sanitize bench clean packages
+.PHONY: play check build release debug sanitize bench fuzz clean packages
 
 play: release
+	./build/release/tools/install/korvalis-install
 	./build/release/korvalis $(ARGS)
 
 check: debug sanitize
 	ctest --test-dir build/debug --output-on-failure -j $(JOBS)
 	ctest --test-dir build/sanitize --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory fuzz
+
+# Each fuzz target runs for a bounded time, all at once; without clang they are skipped.
+FUZZ_SECONDS ?= 30
+fuzz: packages
+	@if ! command -v clang++ >/dev/null; then echo "clang++ not found: the fuzz targets are skipped"; exit 0; fi; \
+	cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DKORVALIS_FUZZ=ON -DKORVALIS_TESTS=OFF && \
+	cmake --build build/fuzz -j $(JOBS) && \
+	bash tools/run-fuzzers.sh build/fuzz/fuzz $(FUZZ_SECONDS)
 
 release: packages
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DKORVALIS_TESTS=OFF

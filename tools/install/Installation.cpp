@@ -1,0 +1,63 @@
+#include "tools/install/Installation.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/DevicePath.h"
+#include "platform/Registry.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char16_t* const kInstallationKey = u"SOFTWARE\\Apps\\Tarnwick Software, Inc. Korvalis";
+const char16_t* const kInstallFolder = u"\\Program Files\\Tarnwick Software\\Korvalis";
+
+bool makeFolders(std::string& problem) {
+    std::error_code error;
+    for (const char16_t* folder : {u"\\Windows", kInstallFolder}) {
+        fs::create_directories(*hostPathFor(folder), error);
+        if (error) {
+            problem = "cannot make " + *hostPathFor(folder) + ": " + error.message();
+            return false;
+        }
+    }
+    return true;
+}
+
+// Two empty lists; a file that exists holds the player's games and is kept.
+bool makeWonGamesFile(std::string& problem) {
+    std::string path = *hostPathFor(u"\\Program Files\\Tarnwick Software\\Korvalis\\GamesWon.txt");
+    if (fs::exists(path)) {
+        return true;
+    }
+    std::ofstream file(path, std::ios::binary);
+    file.write("\0\0\0\0\0\0\0\0", 8);
+    if (!file.flush()) {
+        problem = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+bool recordInstallFolder(std::string& problem) {
+    RegistryKey* key = createRegistryKey(kInstallationKey);
+    std::u16string recorded;
+    bool same = queryRegistryText(key, u"InstallDir", recorded) && recorded == kInstallFolder;
+    if (!same && !setRegistryText(key, u"InstallDir", kInstallFolder)) {
+        closeRegistryKey(key);
+        problem = "cannot record the install folder";
+        return false;
+    }
+    if (!closeRegistryKey(key)) {
+        problem = "cannot write " + registryFilePath();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool installDevice(std::string& problem) {
+    return makeFolders(problem) && makeWonGamesFile(problem) && recordInstallFolder(problem);
+}
