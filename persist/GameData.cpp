@@ -120,6 +120,9 @@ bool writeLists(SettingsRecord& settings, DeviceFile* file) {
 }  // namespace
 
 void loadGameData(SettingsRecord& settings) {
+    if (!settings.keptInStorage) {
+        return;
+    }
     if (RegistryRecord* record = registryRecord()) {
         loadSettings(settings, *record);
     }
@@ -134,6 +137,9 @@ void loadGameData(SettingsRecord& settings) {
 }
 
 void saveGameData(SettingsRecord& settings) {
+    if (!settings.keptInStorage) {
+        return;
+    }
     RegistryRecord* record = registryRecord();
     if (record != nullptr) {
         storeSettings(settings, *record);

@@ -9,7 +9,8 @@ SettingsRecord* gRecord = nullptr;
 }  // namespace
 
 // The options, statistics and lists are loaded, and saved back at once.
-SettingsRecord::SettingsRecord(int32_t themeCount) : themeCount(themeCount) {
+SettingsRecord::SettingsRecord(int32_t themeCount, bool keptInStorage)
+    : themeCount(themeCount), keptInStorage(keptInStorage) {
     loadGameData(*this);
 }
 

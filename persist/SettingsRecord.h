@@ -7,7 +7,9 @@
 // The one in-memory record of the application state, the options, the statistics and the game
 // lists, shared by every part of the game.
 struct SettingsRecord {
-    explicit SettingsRecord(int32_t themeCount);
+    // A record kept in storage loads the player's data when it is made, and every save writes
+    // it; one that is not (the command-line player's) lives in memory only.
+    explicit SettingsRecord(int32_t themeCount, bool keptInStorage = true);
 
     uint32_t state = 1;
     int32_t cardTheme = 5;
@@ -27,6 +29,7 @@ struct SettingsRecord {
     uint8_t showUndoHint = 1;
     uint8_t errorShown = 0;
     uint8_t clearGamesPending = 0;
+    bool keptInStorage = true;
 };
 
 // Made once while the game is built at start-up; it lives until the process ends.

@@ -120,6 +120,18 @@ TEST_F(GameData, AnInterruptedSaveLeavesTheOldFileWholeAndStillWritesTheRegistry
     EXPECT_NE(root_.registryText().find("\"GamesPlayed\"=dword:00000002"), std::string::npos);
 }
 
+TEST_F(GameData, ARecordNotKeptInStorageNeverTouchesTheFiles) {
+    std::string registry = root_.registryText();
+    setWonGames(numbers({1, 0, 6}));
+    SettingsRecord settings(6, false);
+    EXPECT_EQ(settings.wonList.iSize, 0);
+    settings.gameNumber = 8;
+    addWonGame(settings);
+    saveGameData(settings);
+    EXPECT_EQ(wonGames(), numbers({1, 0, 6}));
+    EXPECT_EQ(root_.registryText(), registry);
+}
+
 TEST_F(GameData, EverythingRoundTrips) {
     SettingsRecord settings(6);
     settings.cardTheme = 2;
