@@ -9,6 +9,7 @@
 #include "platform/DevicePath.h"
 #include "platform/EntryRoutine.h"
 #include "platform/sdl/SdlOptions.h"
+#include "platform/sdl/SdlSound.h"
 #include "tools/install/Installation.h"
 
 int main(int argc, char** argv) {
@@ -29,5 +30,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::atexit(SDL_Quit);
+    // Sound is optional: without an audio device the game is silent and nothing else changes.
+    openSdlSound();
     return entryRoutine();
 }

@@ -1,9 +1,165 @@
+#include "platform/sdl/SdlSound.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/Files.h"
 #include "platform/Sound.h"
 
-// The desktop has no audio device opened yet, so every sound is silent.
+namespace {
 
-void playWaveBytes(const uint8_t*, uint32_t) {}
+SDL_AudioDeviceID gDevice = 0;
+SDL_AudioSpec gSpec{};
 
-void playWaveFile(const char16_t*, bool, bool) {}
+// The device format, in which every sound is queued.
+constexpr int kRate = 44100;
+constexpr int kChannels = 2;
+constexpr int kFramesPerBuffer = 1024;
 
-void stopSound() {}
+// WAV bytes decoded and converted to the device format; empty when they are no WAV.
+std::vector<uint8_t> decode(const uint8_t* bytes, uint32_t size) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (stream == nullptr || SDL_LoadWAV_RW(stream, 1, &spec, &samples, &length) == nullptr) {
+        return {};
+    }
+    // Whole sounds are converted at once: a stream would drop the end of a resampled sound.
+    SDL_AudioCVT convert;
+    std::vector<uint8_t> out;
+    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, gSpec.format, gSpec.channels,
+                          gSpec.freq) >= 0) {
+        out.resize(static_cast<size_t>(length) * static_cast<size_t>(convert.len_mult > 0 ? convert.len_mult : 1));
+        std::memcpy(out.data(), samples, length);
+        convert.buf = out.data();
+        convert.len = static_cast<int>(length);
+        if (convert.needed == 0) {
+            out.resize(length);
+        } else if (SDL_ConvertAudio(&convert) == 0) {
+            out.resize(static_cast<size_t>(convert.len_cvt));
+        } else {
+            out.clear();
+        }
+    }
+    SDL_FreeWAV(samples);
+    return out;
+}
+
+// The platform's own sound: a short soft tone the backend makes itself.
+const std::vector<uint8_t>& defaultSound() {
+    static const std::vector<uint8_t> tone = [] {
+        constexpr int kFrames = kRate * 15 / 100;
+        constexpr double kTurn = 6.283185307179586;
+        std::vector<int16_t> samples(static_cast<size_t>(kFrames) * kChannels);
+        for (int k = 0; k < kFrames; ++k) {
+            double fade = std::fmin(1.0, std::fmin(k / 400.0, (kFrames - k) / 2000.0));
+            double wave = std::sin(kTurn * 660.0 * k / kRate) + 0.3 * std::sin(kTurn * 990.0 * k / kRate);
+            auto value = static_cast<int16_t>(wave * fade * 7000.0);
+            samples[static_cast<size_t>(k) * 2] = value;
+            samples[static_cast<size_t>(k) * 2 + 1] = value;
+        }
+        std::vector<uint8_t> bytes(samples.size() * 2);
+        std::memcpy(bytes.data(), samples.data(), bytes.size());
+        return bytes;
+    }();
+    return tone;
+}
+
+std::vector<uint8_t> readWholeFile(const char16_t* devicePath) {
+    DeviceFile* file = openFileForReading(devicePath);
+    uint32_t size = getFileSize(file);
+    std::vector<uint8_t> bytes;
+    if (file != nullptr && size != kNoFileSize) {
+        bytes.resize(size);
+        uint32_t got = 0;
+        if (!readFile(file, bytes.data(), size, &got) || got != size) {
+            bytes.clear();
+        }
+    }
+    closeFile(file);
+    return bytes;
+}
+
+bool isPlaying() {
+    return SDL_GetQueuedAudioSize(gDevice) > 0;
+}
+
+// An empty queue is not yet silence: the device still plays the buffer it holds.
+void waitUntilSilent() {
+    while (isPlaying()) {
+        SDL_Delay(5);
+    }
+    SDL_Delay(static_cast<Uint32>(1000 * gSpec.samples / gSpec.freq) + 1);
+}
+
+}  // namespace
+
+bool openSdlSound() {
+    if (gDevice != 0) {
+        return true;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return false;
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = kRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = kChannels;
+    wanted.samples = kFramesPerBuffer;
+    // Without allowed changes SDL converts to whatever the hardware has behind the device.
+    gDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, &gSpec, 0);
+    if (gDevice == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    SDL_PauseAudioDevice(gDevice, 0);
+    return true;
+}
+
+void closeSdlSound() {
+    if (gDevice != 0) {
+        SDL_CloseAudioDevice(gDevice);
+        gDevice = 0;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void playWaveBytes(const uint8_t* bytes, uint32_t size) {
+    if (gDevice == 0 || bytes == nullptr || isPlaying()) {
+        return;
+    }
+    std::vector<uint8_t> samples = decode(bytes, size);
+    if (!samples.empty()) {
+        SDL_QueueAudio(gDevice, samples.data(), static_cast<Uint32>(samples.size()));
+    }
+}
+
+void playWaveFile(const char16_t* devicePath, bool synchronous, bool allowDefault) {
+    if (gDevice == 0) {
+        return;
+    }
+    std::vector<uint8_t> file = readWholeFile(devicePath);
+    std::vector<uint8_t> samples = file.empty() ? std::vector<uint8_t>() : decode(file.data(), static_cast<uint32_t>(file.size()));
+    if (samples.empty() && allowDefault) {
+        samples = defaultSound();
+    }
+    if (samples.empty()) {
+        return;
+    }
+    // A sound played from its file takes over from whatever was playing.
+    SDL_ClearQueuedAudio(gDevice);
+    SDL_QueueAudio(gDevice, samples.data(), static_cast<Uint32>(samples.size()));
+    if (synchronous) {
+        waitUntilSilent();
+    }
+}
+
+void stopSound() {
+    if (gDevice != 0) {
+        SDL_ClearQueuedAudio(gDevice);
+    }
+}

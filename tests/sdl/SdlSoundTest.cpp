@@ -1,0 +1,75 @@
+#include "platform/sdl/SdlSound.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "sound/PlaySound.h"
+#include "tests/support/TestDeviceRoot.h"
+
+namespace {
+
+void appendBits(std::string& out, uint32_t value, int bytes) {
+    for (int k = 0; k < bytes; ++k) {
+        out += static_cast<char>(value >> (8 * k));
+    }
+}
+
+// A WAV file of 16-bit stereo samples at 44100 Hz, the device's own format.
+std::string waveFile(const std::vector<int16_t>& samples) {
+    std::string data(reinterpret_cast<const char*>(samples.data()), samples.size() * 2);
+    std::string file = "RIFF";
+    appendBits(file, static_cast<uint32_t>(36 + data.size()), 4);
+    file += "WAVEfmt ";
+    appendBits(file, 16, 4);
+    appendBits(file, 1, 2);
+    appendBits(file, 2, 2);
+    appendBits(file, 44100, 4);
+    appendBits(file, 44100 * 4, 4);
+    appendBits(file, 4, 2);
+    appendBits(file, 16, 2);
+    file += "data";
+    appendBits(file, static_cast<uint32_t>(data.size()), 4);
+    return file + data;
+}
+
+// SDL's disk driver writes what the device plays to a file, in real time.
+TEST(SdlSound, TheClicksSamplesReachTheAudioDevice) {
+    TestDeviceRoot root;
+    std::string output = (root.path / "played.raw").string();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
+    std::vector<int16_t> samples;
+    for (int k = 0; k < 4410 * 2; ++k) {
+        samples.push_back(static_cast<int16_t>((k * 37) % 20000 - 10000));
+    }
+    root.write("Windows/TarnwickSoftware_ButtonClick.wav", waveFile(samples));
+
+    ASSERT_TRUE(openSdlSound()) << SDL_GetError();
+    playSound(1, true);
+    SDL_Delay(400);
+    closeSdlSound();
+
+    std::string played = root.read("played.raw");
+    std::string start(reinterpret_cast<const char*>(samples.data()), 256);
+    size_t at = played.find(start);
+    ASSERT_NE(at, std::string::npos) << played.size() << " bytes played";
+    std::string whole(reinterpret_cast<const char*>(samples.data()), samples.size() * 2);
+    EXPECT_EQ(played.compare(at, whole.size(), whole), 0);
+}
+
+TEST(SdlSound, WithoutAnAudioDeviceEverySoundIsSilent) {
+    TestDeviceRoot root;
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    EXPECT_FALSE(openSdlSound());
+    playSound(1, true);
+    playSound(4, true);
+    playSound(6, true);
+}
+
+}  // namespace
