@@ -63,6 +63,20 @@ TEST(SdlSound, TheClicksSamplesReachTheAudioDevice) {
     EXPECT_EQ(played.compare(at, whole.size(), whole), 0);
 }
 
+TEST(SdlSound, TheBuildsSoundFilesDecode) {
+    for (const char* name : {"TarnwickSoftware_ButtonClick.wav", "TarnwickSoftware_Cardflick.wav",
+                             "TarnwickSoftware_GameWon.wav", "TarnwickSoftware_GameOver.wav", "Default.wav"}) {
+        SDL_AudioSpec spec{};
+        Uint8* samples = nullptr;
+        Uint32 length = 0;
+        std::string path = std::string(KORVALIS_ASSETS_DIR) + "/" + name;
+        ASSERT_NE(SDL_LoadWAV(path.c_str(), &spec, &samples, &length), nullptr) << name << ": " << SDL_GetError();
+        EXPECT_EQ(spec.format, AUDIO_S16LSB);
+        EXPECT_GT(length, 400u) << name;
+        SDL_FreeWAV(samples);
+    }
+}
+
 TEST(SdlSound, WithoutAnAudioDeviceEverySoundIsSilent) {
     TestDeviceRoot root;
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);

@@ -8,14 +8,24 @@
 
 namespace {
 
-TEST(Installation, LaysOutANewDevice) {
+TEST(Installation, LaysOutANewDeviceWithTheBuildsSoundsAndPictures) {
     TestDeviceRoot root(false);
     std::filesystem::remove_all(root.path);
     std::string problem;
     ASSERT_TRUE(installDevice(problem)) << problem;
     EXPECT_EQ(root.read(TestDeviceRoot::kWonGamesFile), std::string(8, '\0'));
-    EXPECT_TRUE(std::filesystem::is_directory(root.path / "Windows"));
     EXPECT_EQ(root.registryText(), TestDeviceRoot::installedRegistry());
+    for (const char* sound : {"TarnwickSoftware_ButtonClick.wav", "TarnwickSoftware_Cardflick.wav",
+                              "TarnwickSoftware_GameWon.wav", "TarnwickSoftware_GameOver.wav", "Default.wav"}) {
+        EXPECT_EQ(root.read(std::string("Windows/") + sound).substr(0, 4), "RIFF") << sound;
+    }
+}
+
+TEST(Installation, ReportsAnAssetsFolderItCannotRead) {
+    TestDeviceRoot root(false);
+    std::string problem;
+    EXPECT_FALSE(installDevice((root.path / "no-such-folder").string(), problem));
+    EXPECT_NE(problem.find("no-such-folder"), std::string::npos);
 }
 
 TEST(Installation, KeepsThePlayersFilesAndChangesNothingTheSecondTime) {
@@ -23,14 +33,20 @@ TEST(Installation, KeepsThePlayersFilesAndChangesNothingTheSecondTime) {
     root.write(TestDeviceRoot::kWonGamesFile, std::string("\1\0\0\0\0\0\0\0\x2a\0\0\0", 12));
     root.write("registry.reg", "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tarnwick Software\\Korvalis]\n"
                                "\"GameNum\"=dword:00000007\n");
+    std::string assets = (root.path / "assets").string();
+    root.write("assets/Default.wav", "RIFF-new");
+    root.write("Windows/Default.wav", "RIFF-old");
     std::string problem;
-    ASSERT_TRUE(installDevice(problem)) << problem;
+    ASSERT_TRUE(installDevice(assets, problem)) << problem;
+    EXPECT_EQ(root.read("Windows/Default.wav"), "RIFF-new");
     std::string registry = root.registryText();
     EXPECT_NE(registry.find("\"GameNum\"=dword:00000007"), std::string::npos);
     EXPECT_NE(registry.find("InstallDir"), std::string::npos);
     auto written = std::filesystem::last_write_time(root.path / "registry.reg");
-    ASSERT_TRUE(installDevice(problem)) << problem;
+    auto copied = std::filesystem::last_write_time(root.path / "Windows/Default.wav");
+    ASSERT_TRUE(installDevice(assets, problem)) << problem;
     EXPECT_EQ(root.registryText(), registry);
+    EXPECT_EQ(std::filesystem::last_write_time(root.path / "Windows/Default.wav"), copied);
     EXPECT_EQ(std::filesystem::last_write_time(root.path / "registry.reg"), written);
     EXPECT_EQ(root.read(TestDeviceRoot::kWonGamesFile).size(), 12u);
 }

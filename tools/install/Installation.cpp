@@ -1,5 +1,6 @@
 #include "tools/install/Installation.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -40,6 +41,38 @@ bool makeWonGamesFile(std::string& problem) {
     return true;
 }
 
+bool sameContents(const fs::path& a, const fs::path& b) {
+    std::ifstream first(a, std::ios::binary);
+    std::ifstream second(b, std::ios::binary);
+    return std::equal(std::istreambuf_iterator<char>(first), {}, std::istreambuf_iterator<char>(second), {});
+}
+
+// Sounds go to the system folder, pictures to the install folder; a file that is already there
+// with the same contents is not touched.
+bool copyAssets(const std::string& assetsFolder, std::string& problem) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(assetsFolder, error)) {
+        std::string extension = entry.path().extension().string();
+        const char16_t* folder = extension == ".wav" ? u"\\Windows" : extension == ".bmp" ? kInstallFolder : nullptr;
+        if (folder == nullptr) {
+            continue;
+        }
+        fs::path target = fs::path(*hostPathFor(folder)) / entry.path().filename();
+        if (fs::exists(target) && sameContents(entry.path(), target)) {
+            continue;
+        }
+        if (!fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing, error)) {
+            problem = "cannot copy " + entry.path().string() + ": " + error.message();
+            return false;
+        }
+    }
+    if (error) {
+        problem = "cannot read the assets in " + assetsFolder + ": " + error.message();
+        return false;
+    }
+    return true;
+}
+
 bool recordInstallFolder(std::string& problem) {
     RegistryKey* key = createRegistryKey(kInstallationKey);
     std::u16string recorded;
@@ -58,6 +91,11 @@ bool recordInstallFolder(std::string& problem) {
 
 }  // namespace
 
+bool installDevice(const std::string& assetsFolder, std::string& problem) {
+    return makeFolders(problem) && copyAssets(assetsFolder, problem) && makeWonGamesFile(problem) &&
+           recordInstallFolder(problem);
+}
+
 bool installDevice(std::string& problem) {
-    return makeFolders(problem) && makeWonGamesFile(problem) && recordInstallFolder(problem);
+    return installDevice(KORVALIS_ASSETS_DIR, problem);
 }

@@ -2,7 +2,11 @@
 
 #include <string>
 
-// Lays out the device root as the installation does: the folders, an empty won-games file
-// when there is none, and the "InstallDir" record. Everything else of the player's is left
-// alone, and a second run changes nothing. False with a one-line reason when it cannot.
+// Lays out the device root as the installation does: the sounds in \Windows, the pictures in
+// the install folder, an empty won-games file when there is none, and the "InstallDir" record.
+// Everything else of the player's is left alone, and a second run changes nothing. False with
+// a one-line reason when it cannot.
+bool installDevice(const std::string& assetsFolder, std::string& problem);
+
+// The same from the assets this build made.
 bool installDevice(std::string& problem);
