@@ -12,6 +12,9 @@
 #include "platform/Window.h"
 
 bool openProgram() {
+    if (anotherCopyIsRunning()) {
+        return false;
+    }
     if (!allocateBackBuffer()) {
         MessageBoxW(u"Out of memory!", u"Problem:", kMessageBoxExclamation);
         return false;

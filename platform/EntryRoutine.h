@@ -1,8 +1,9 @@
 #pragma once
 
-// What the entry routine does before the main routine: the back buffer, the window, the
-// display and input, the key codes, the input state and the seed. False when the window
-// cannot be made; a display that cannot be opened ends the program.
+// What the entry routine does before the main routine: the single-copy test, the back buffer,
+// the window, the display and input, the key codes, the input state and the seed. False when
+// another copy runs or the window cannot be made; a display that cannot be opened ends the
+// program.
 bool openProgram();
 
 // The program's main function: openProgram, then the main routine, and the orderly close

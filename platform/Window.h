@@ -5,6 +5,10 @@
 // What each backend supplies of the window manager. The game window is created once by
 // the entry routine and lives until the process ends.
 
+// Whether a copy of the game already runs. If one does, it has been asked to come to the front
+// and resume, and this copy must leave without touching anything.
+bool anotherCopyIsRunning();
+
 // False when the window cannot be made.
 bool createGameWindow();
 

@@ -22,6 +22,10 @@ bool isDue(uint32_t at) {
 
 }  // namespace
 
+bool anotherCopyIsRunning() {
+    return false;
+}
+
 bool createGameWindow() {
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "platform/BackBuffer.h"
 #include "platform/Display.h"
+#include "platform/InstanceLock.h"
 #include "platform/sdl/SdlOptions.h"
 #include "platform/sdl/SdlScreen.h"
 
@@ -138,6 +139,8 @@ void closeDisplay() {
         SDL_DestroyWindow(screen.window);
     }
     screen = SdlScreen{};
+    // The display goes only when the program ends: a later copy may then start afresh.
+    releaseInstance();
 }
 
 FrameBuffer beginDraw() {

@@ -1,6 +1,7 @@
 #include <deque>
 
 #include "platform/BackBuffer.h"
+#include "platform/InstanceLock.h"
 #include "platform/Window.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlOptions.h"
@@ -97,6 +98,10 @@ void translate(const SDL_Event& event) {
 
 }  // namespace
 
+bool anotherCopyIsRunning() {
+    return claimInstance() == InstanceRole::second;
+}
+
 bool createGameWindow() {
     SdlScreen& screen = sdlScreen();
     if (screen.window != nullptr) {
@@ -116,6 +121,11 @@ bool createGameWindow() {
 }
 
 bool takeWindowMessage(WindowMessage& out) {
+    // A second copy asked this one to come to the front and resume.
+    if (takeActivationRequest()) {
+        restoreGameWindow();
+        queue(msg::activate, msg::active, 0);
+    }
     SDL_Event event;
     while (gWaiting.empty() && SDL_PollEvent(&event) != 0) {
         translate(event);

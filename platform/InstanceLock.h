@@ -1,0 +1,14 @@
+#pragma once
+
+// One copy of the game at a time on a device root. The first copy holds a lock on a file in the
+// root and listens on a socket there that only its own user may reach; a second copy finds the
+// lock, asks the first to come to the front, and leaves without changing any file.
+enum class InstanceRole { first, second };
+
+InstanceRole claimInstance();
+
+// The first copy: whether a second one has asked it to come to the front since the last call.
+bool takeActivationRequest();
+
+// Lets go of the lock and the socket.
+void releaseInstance();
