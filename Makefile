@@ -11,7 +11,7 @@ play: release
 	./build/release/tools/install/korvalis-install
 	./build/release/korvalis $(ARGS)
 
-check: debug sanitize
+check: release debug sanitize
 	ctest --test-dir build/debug --output-on-failure -j $(JOBS)
 	ctest --test-dir build/sanitize --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory fuzz

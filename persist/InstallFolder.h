@@ -7,7 +7,7 @@ constexpr int kInstallFolderCharacters = 128;
 void setDefaultInstallFolder();
 const char16_t* installFolder();
 
-// Takes the recorded folder and marks it known; false, changing nothing, when it does not fit.
+// Takes the recorded folder; false, changing nothing, when it does not fit.
 bool setInstallFolder(const char16_t* folder);
 
 // Whether the installation's record of the folder was found.
