@@ -1,4 +1,87 @@
 #include "ui/MessageBox.h"
 
-// The game's own message box is drawn once the fonts exist; until then it shows nothing.
-void ShowMessageBox(Surface&, const char*, const char*, int32_t, int32_t) {}
+#include <string>
+
+#include "app/InputState.h"
+#include "foundation/GVector.h"
+#include "graphics/Colour.h"
+#include "graphics/Font.h"
+#include "graphics/Primitives.h"
+#include "graphics/Text.h"
+#include "persist/SettingsRecord.h"
+#include "platform/Clock.h"
+#include "platform/Present.h"
+#include "platform/WindowProc.h"
+#include "sound/PlaySound.h"
+
+namespace {
+
+constexpr int32_t kWrapWidth = 150;
+constexpr int32_t kCentre = 120;
+constexpr uint16_t kFrameBlue = 0x001F;
+
+// Draws a text in the given colour and puts the font's colours back.
+void drawInColour(Font& font, Surface& surface, int32_t x, int32_t y, const char* text, uint16_t colour) {
+    uint16_t kept = font.textColour;
+    bool keptTransparent = font.transparent;
+    font.textColour = colour;
+    font.transparent = true;
+    TWDrawText(font, surface, x, y, text, 1);
+    font.textColour = kept;
+    font.transparent = keptTransparent;
+}
+
+void drawBox(Surface& surface, const GVector<char*>& lines, const char* title) {
+    Font& bold = GetBoldFont();
+    int32_t h = bold.height;
+    int32_t n = lines.iSize;
+    TWRoundRectangle(surface, 35, 117, 205, (h + 3) * (n - 1) + 203, 5, 2, kFrameBlue, kWhite);
+    TWRoundRectangle(surface, 35, 117, 205, 140, 5, 2, kBlack, kFrameBlue);
+    drawInColour(GetLargeFont(), surface, kCentre, 117 + (23 - h) / 2, title, kWhite);
+    for (int32_t i = 0; i < n; ++i) {
+        drawInColour(bold, surface, kCentre, (h + 3) * i + 167, lines[i], kBlack);
+    }
+}
+
+// The sound is only looked up when there is one, so the box works before the settings exist.
+void playBoxSound(int32_t sound) {
+    if (sound == 0) {
+        return;
+    }
+    SettingsRecord* settings = settingsRecordIfMade();
+    playSound(sound, settings != nullptr && settings->soundEnabled != 0);
+}
+
+// One turn of waiting: the messages, then the processor for a moment rather than a busy loop.
+void pumpOnce() {
+    pumpMessages();
+    Sleep(1);
+}
+
+}  // namespace
+
+void ShowMessageBox(Surface& surface, const char* text, const char* title, int32_t sound,
+                    int32_t timeOutMilliseconds) {
+    std::string copy = text != nullptr ? text : "";
+    GVector<char*> lines = TWWrapText(copy.data(), kWrapWidth, GetBoldFont(), 4);
+    drawBox(surface, lines, title != nullptr ? title : "");
+
+    uint32_t shown = GetTickCount();
+    auto timedOut = [&] { return static_cast<int32_t>(GetTickCount() - shown) >= timeOutMilliseconds; };
+    present();
+    playBoxSound(sound);
+
+    // A press still pending from before the box does not close it, nor do more presses that
+    // follow it at once.
+    if (takeStylusPress()) {
+        do {
+            pumpOnce();
+        } while (takeStylusPress() && !timedOut());
+    }
+    while (!timedOut()) {
+        pumpOnce();
+        if (takeStylusPress()) {
+            return;
+        }
+    }
+}

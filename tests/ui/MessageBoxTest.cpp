@@ -1,0 +1,96 @@
+#include "ui/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include "app/InputState.h"
+#include "graphics/Surface.h"
+#include "persist/InstallFolder.h"
+#include "persist/SettingsRecord.h"
+#include "platform/BackBuffer.h"
+#include "platform/Clock.h"
+#include "platform/WindowProc.h"
+#include "platform/headless/Headless.h"
+#include "tests/support/TestDeviceRoot.h"
+
+namespace {
+
+constexpr uint16_t kUntouched = 0x1234;
+
+class MessageBox : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(allocateBackBuffer());
+        for (int32_t k = 0; k < kBackBufferPixels; ++k) {
+            backBuffer()[k] = kUntouched;
+        }
+        resetInputState(DefaultKeys{38, 40, 37, 39, 193});
+        setDefaultInstallFolder();
+        start_ = GetTickCount();
+    }
+
+    uint32_t show(const char* text, int32_t sound = 0, int32_t timeOut = 2000) {
+        ShowMessageBox(GetScreenSurface(), text, "Game Over", sound, timeOut);
+        return GetTickCount() - start_;
+    }
+
+    uint16_t pixel(int32_t x, int32_t y) { return backBuffer()[y * kScreenWidth + x]; }
+
+    TestDeviceRoot root_;
+    uint32_t start_ = 0;
+};
+
+TEST_F(MessageBox, DrawsItsBodyAndTitleBarAndIsPresented) {
+    show("You Won!");
+    EXPECT_EQ(pixel(40, 128), 0x001F);   // the title bar
+    EXPECT_EQ(pixel(40, 160), 0xFFFF);   // the body
+    EXPECT_EQ(pixel(35, 160), 0x001F);   // the body's edge
+    EXPECT_EQ(pixel(120, 203), 0x001F);  // the bottom edge of a one-line box
+    EXPECT_EQ(pixel(120, 204), kUntouched);
+    EXPECT_EQ(pixel(34, 160), kUntouched);
+    EXPECT_EQ(headless::presentCount(), 1);
+}
+
+TEST_F(MessageBox, EachMoreLineMakesItFourteenPixelsTaller) {
+    show("There is only enough room to move 4 cards, and you need to move 9. Tap to go on playing.");
+    EXPECT_EQ(pixel(120, 245), 0x001F);
+    EXPECT_EQ(pixel(120, 246), kUntouched);
+}
+
+TEST_F(MessageBox, ReturnsAfterItsTimeOutWhenNothingTouchesIt) {
+    headless::scheduleKeyDown(start_ + 100, 37);
+    uint32_t waited = show("Thank you for playing");
+    EXPECT_GE(waited, 2000u);
+    EXPECT_LE(waited, 2002u);
+}
+
+TEST_F(MessageBox, ATapClosesItAtOnce) {
+    headless::scheduleStylusDown(start_ + 500, 10, 10);
+    uint32_t waited = show("You Won!");
+    EXPECT_GE(waited, 500u);
+    EXPECT_LE(waited, 502u);
+}
+
+TEST_F(MessageBox, APressAlreadyPendingDoesNotCloseIt) {
+    windowProc(513, 1, 0);
+    EXPECT_GE(show("You Won!"), 2000u);
+}
+
+TEST_F(MessageBox, PlaysItsSoundOnlyWhenSoundIsOn) {
+    createSettingsRecord(6);
+    settingsRecord().soundEnabled = 0;
+    show("You Won!", 6);
+    EXPECT_TRUE(headless::sounds().empty());
+    settingsRecord().soundEnabled = 1;
+    show("You Won!", 6);
+    ASSERT_EQ(headless::sounds().size(), 1u);
+    EXPECT_EQ(headless::sounds()[0].path, "\\Windows\\TarnwickSoftware_GameWon.wav");
+}
+
+TEST_F(MessageBox, WithoutASoundItNeedsNoSettings) {
+    EXPECT_EQ(settingsRecordIfMade(), nullptr);
+    show("Configuration Error.\nRecovering baseline config...!");
+    EXPECT_EQ(settingsRecordIfMade(), nullptr);
+    EXPECT_EQ(pixel(120, 231), 0x001F);  // three lines: the second is cut after "baseline"
+}
+
+}  // namespace
