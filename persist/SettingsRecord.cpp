@@ -14,9 +14,9 @@ SettingsRecord::SettingsRecord(int32_t themeCount, bool keptInStorage)
     loadGameData(*this);
 }
 
-void createSettingsRecord(int32_t themeCount) {
+void createSettingsRecord(int32_t themeCount, bool keptInStorage) {
     if (gRecord == nullptr) {
-        gRecord = new SettingsRecord(themeCount);
+        gRecord = new SettingsRecord(themeCount, keptInStorage);
     }
 }
 

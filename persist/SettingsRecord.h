@@ -32,8 +32,9 @@ struct SettingsRecord {
     bool keptInStorage = true;
 };
 
-// Made once while the game is built at start-up; it lives until the process ends.
-void createSettingsRecord(int32_t themeCount);
+// Made once while the game is built at start-up; it lives until the process ends. The
+// command-line player makes one that is not kept in storage.
+void createSettingsRecord(int32_t themeCount, bool keptInStorage = true);
 
 // Null until it has been made.
 SettingsRecord* settingsRecordIfMade();

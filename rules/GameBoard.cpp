@@ -1,19 +1,20 @@
 #include "rules/GameBoard.h"
 
+#include "platform/Clock.h"
+#include "rules/Move.h"
+
 namespace {
 
 GameBoard* gBoard = nullptr;
 
 }  // namespace
 
-// The piles, the deal and the move history are not built yet: these change nothing.
-void GameBoard::newGame(bool) {}
+GameBoard::GameBoard() : shoe(new PokerShoe(1)), frameTime(GetTickCount()) {}
 
-void GameBoard::startNewGame() {}
-
-void GameBoard::undoMove() {}
-
-void GameBoard::redoMove() {}
+GameBoard::~GameBoard() {
+    destroyHistory();
+    delete shoe;
+}
 
 void createGameBoard() {
     if (gBoard == nullptr) {

@@ -2,27 +2,95 @@
 
 #include <cstdint>
 
+#include "foundation/GArray.h"
+#include "foundation/GVector.h"
+#include "rules/Card.h"
+#include "rules/PokerShoe.h"
 #include "ui/MenuBar.h"
 
-// The single game object: the board, its piles and history, and the menu bar it hosts.
+class Move;
+
+// Pile codes: a target of kind 0 is a cell (0 to 3 a freecell, 4 to 7 homecell 0 to 3), of
+// kind 1 a column (0 to 7); a source of kind -1 is nothing, 0 a freecell, 1 a column.
+constexpr int32_t kNoPile = -1;
+constexpr int32_t kCellPile = 0;
+constexpr int32_t kColumnPile = 1;
+constexpr int32_t kFreecells = 4;
+constexpr int32_t kHomecells = 4;
+constexpr int32_t kColumns = 8;
+constexpr int32_t kFirstHomecellTarget = 4;
+
+// The single game object: the piles, the shoe and the move history, and the menu bar it hosts.
 class GameBoard {
 public:
+    GameBoard();
+    GameBoard(const GameBoard&) = delete;
+    GameBoard& operator=(const GameBoard&) = delete;
+    ~GameBoard();
+
+    // Empties every pile and the history, and prunes the game lists.
+    void clearBoard();
+
     // Clears the board, decides the game number, shuffles and deals; ends in state 3.
     void newGame(bool keepNumber);
 
     // The Game menu's New, also started by a tap on the board once the game is won.
     void startNewGame();
 
+    // The Game menu's Restart: the same game from the start.
+    void restartGame();
+
+    // The Game menu's Exit: saves and ends the program.
+    [[noreturn]] void exitGame();
+
+    // A tap on a pile (kind and index as for a target; kind -1 for no pile) while playing.
+    void tapPile(int32_t kind, int32_t index);
+
+    // Runs the move and, when it was carried out, records it, sends safe cards home and looks
+    // for the win. Takes the move: it is stored in the history or destroyed.
+    bool executeMove(Move* move);
+
     void undoMove();
     void redoMove();
+
+    // Sends every safe card home, one recorded move at a time.
+    void autoplay();
+
+    // In state 4 with all 52 cards home: the win, its statistics and its message.
+    void checkWin();
+
+    int32_t topRowY = 57;
+    GVector<Move*> moveHistory{500};
+    int32_t currentMove = -1;
+    int32_t storedMoves = 0;
+    PokerShoe* shoe = nullptr;
+    GArray<Card*> freecells{kFreecells};
+    GArray<GVector<Card*>> homecells{kHomecells};
+    GArray<GVector<Card*>> columns{kColumns};
+    int32_t targetKind = kColumnPile;
+    int32_t targetIndex = 0;
+    int32_t sourceKind = kNoPile;
+    int32_t sourceIndex = 0;
+    int32_t wonListLimit = 500;
+    int32_t lostListLimit = 500;
+    uint32_t frameTime = 0;
+    char messageBuffer[200] = {};
 
     MenuBar menuBar;
 
     // Set when the menu bar took a release while a menu stays open, so the next frame draws
     // the state's picture without the menu.
     uint8_t redrawUnderMenu = 0;
+
+private:
+    void destroyHistory();
+    void recordMove(Move* move);
+    bool sendHomeFrom(int32_t kind, int32_t index);
 };
 
 // Made once at start-up and never destroyed.
 void createGameBoard();
 GameBoard& gameBoard();
+
+// A game number drawn with the generator seeded from the clock.
+int32_t chooseRandomGameNumber();

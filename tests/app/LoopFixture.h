@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/EntryRoutine.h"
 #include "rules/GameBoard.h"
+#include "rules/Move.h"
 #include "platform/headless/Headless.h"
 #include "tests/fakes/FakeLaterParts.h"
 #include "tests/support/TestDeviceRoot.h"
@@ -35,12 +36,32 @@ protected:
 
     SettingsRecord& settings() { return settingsRecord(); }
 
-    // The clicks that were heard, from the click sound's buffer.
-    size_t clicks() {
-        size_t heard = 0;
-        for (const auto& sound : headless::sounds()) {
-            heard += sound.kind == "bytes" && sound.outcome == "played" ? 1 : 0;
+    // A board in play holding one card, the shoe's first (the ace of clubs, as no deal has
+    // shuffled it yet), moved the given number of times between columns 0 and 1; every move
+    // is in the history and the log is cleared.
+    void playMovesOnABareBoard(int moves) {
+        GameBoard& game = gameBoard();
+        settings().autoplayEnabled = 0;
+        settings().state = 4;
+        game.clearBoard();
+        game.columns[0][0] = game.shoe->cards.iData[0];
+        for (int k = 0; k < moves; ++k) {
+            ASSERT_TRUE(game.executeMove(new ColumnToColumnMove(game, k % 2, (k + 1) % 2)));
         }
-        return heard;
+        fake::clearCalls();
+    }
+
+    int32_t currentMove() { return gameBoard().currentMove; }
+
+    // The clicks that were heard, from the click sound's buffer.
+    size_t clicks() { return clickRequests("played"); }
+
+    // The requests for the click sound with the given outcome, or with any outcome.
+    size_t clickRequests(const std::string& outcome = "") {
+        size_t made = 0;
+        for (const auto& sound : headless::sounds()) {
+            made += sound.kind == "bytes" && (outcome.empty() || sound.outcome == outcome) ? 1 : 0;
+        }
+        return made;
     }
 };

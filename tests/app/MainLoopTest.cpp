@@ -5,6 +5,7 @@
 #include "platform/WindowMessages.h"
 #include "platform/WindowProc.h"
 #include "platform/headless/Headless.h"
+#include "rules/CardText.h"
 #include "tests/app/LoopFixture.h"
 
 namespace {
@@ -35,15 +36,17 @@ TEST_F(Loop, TheTickCountWrappingChangesNothing) {
 }
 
 TEST_F(Loop, AKeyPressedAndReleasedWithinOneWaitActsOnceAtTheNextFrame) {
+    playMovesOnABareBoard(3);
     headless::scheduleKeyDown(now() + 6, 37);
     headless::scheduleKeyUp(now() + 7, 37);
     runFrame();
-    EXPECT_EQ(count("undoMove"), 0u);
+    EXPECT_EQ(currentMove(), 2);
     runFrames(3);
-    EXPECT_EQ(count("undoMove"), 1u);
+    EXPECT_EQ(currentMove(), 1);
 }
 
 TEST_F(Loop, AHeldKeyRepeatsAtMostOncePerFrame) {
+    playMovesOnABareBoard(11);
     uint32_t start = now();
     for (uint32_t k = 0; k < 10; ++k) {
         headless::scheduleKeyDown(start + 100 * k, 37);
@@ -53,11 +56,13 @@ TEST_F(Loop, AHeldKeyRepeatsAtMostOncePerFrame) {
     }
     headless::scheduleKeyUp(start + 1000, 37);
     runFrames(60);
-    EXPECT_EQ(count("undoMove"), 10u);
-    EXPECT_EQ(count("redoMove"), 1u);
+    EXPECT_EQ(count("flight"), 1u);  // only the redo flies a card
+    EXPECT_EQ(currentMove(), 10 - 10 + 1);
 }
 
 TEST_F(Loop, KeyCommandsActInAnyStateInTheirOrder) {
+    playMovesOnABareBoard(2);
+    settings().state = 1;
     for (int32_t code : {38, 39, 37}) {
         headless::scheduleKeyDown(now() + 1, code);
     }
@@ -68,8 +73,12 @@ TEST_F(Loop, KeyCommandsActInAnyStateInTheirOrder) {
             commands.push_back(call);
         }
     }
-    EXPECT_EQ(commands, (std::vector<std::string>{"undoMove", "redoMove", "newGame(1)"}));
-    EXPECT_EQ(settings().state, 1u);
+    // Only a redo after the undo has a move to fly, and the deal comes last; the frame then
+    // draws the deal.
+    EXPECT_EQ(commands, (std::vector<std::string>{"flight(AC,(34,101),(5,101),5)", "startDealAnimation",
+                                                  "drawDealStep"}));
+    EXPECT_EQ(settings().state, 3u);
+    EXPECT_EQ(currentMove(), -1);
 }
 
 TEST_F(Loop, F4ReleasedWithinTheWaitMakesNoRequestButHeldItSuspends) {
@@ -92,12 +101,14 @@ TEST_F(Loop, Key223SuspendsDuringTheWaitAndNothingIsDrawn) {
 }
 
 TEST_F(Loop, WhileSuspendedFramesRunCommandsButDrawNothing) {
+    playMovesOnABareBoard(1);
     windowProc(msg::killFocus, 0, 0);
     headless::scheduleKeyDown(now() + 1, 37);
     uint32_t start = now();
     runFrames(2);
     EXPECT_GE(now() - start, 40u);
-    EXPECT_EQ(fake::calls(), (std::vector<std::string>{"undoMove"}));
+    EXPECT_TRUE(fake::calls().empty());
+    EXPECT_EQ(currentMove(), -1);
     EXPECT_EQ(headless::presentCount(), 0);
     windowProc(msg::setFocus, 0, 0);
     runFrame();
@@ -105,20 +116,31 @@ TEST_F(Loop, WhileSuspendedFramesRunCommandsButDrawNothing) {
 }
 
 TEST_F(Loop, APressThatArrivesDuringTheFramesOwnWorkIsDropped) {
-    fake::controls().duringUndo = [] {
+    playMovesOnABareBoard(1);
+    gameBoard().undoMove();
+    fake::controls().duringFlight = [] {
         headless::scheduleStylusDown(GetTickCount(), 5, 5);
         pumpMessages();
     };
-    headless::scheduleKeyDown(now() + 1, 37);
+    headless::scheduleKeyDown(now() + 1, 39);
     runFrames(3);
-    EXPECT_EQ(count("undoMove"), 1u);
+    EXPECT_EQ(count("flight"), 1u);
+    EXPECT_EQ(currentMove(), 0);
     EXPECT_EQ(count("menuBar.stylusDown"), 0u);
 }
 
 TEST_F(Loop, TheRestartKeyOnTheSplashDealsTheStoredNumberAtOnce) {
+    settings().gameNumber = 617;
     headless::scheduleKeyDown(now() + 1, 38);
     runFrames(2);
-    EXPECT_EQ(count("newGame(1)"), 1u);
+    EXPECT_EQ(count("startDealAnimation"), 1u);
+    EXPECT_EQ(settings().state, 3u);
+    EXPECT_EQ(settings().gameNumber, 617);
+    PokerShoe reference(1);
+    reference.shuffle(617);
+    for (int32_t k = 0; k < 52; ++k) {
+        EXPECT_EQ(cardText(*gameBoard().columns[k % 8][k / 8]), cardText(*reference.cards[k])) << k;
+    }
 }
 
 TEST(LoopDeathTest, TheExitKeySavesSaysGoodbyeAndEnds) {

@@ -10,6 +10,7 @@ namespace {
 using Calls = std::vector<std::string>;
 
 TEST_F(Loop, ATapOnTheSplashGoesToTheDealAndTheNextFrameDeals) {
+    int32_t storedNumber = settings().gameNumber = 4242;
     headless::scheduleStylusDown(now() + 2, 10, 20);
     headless::scheduleStylusUp(now() + 4, 50, 60);
     runFrame();
@@ -18,9 +19,10 @@ TEST_F(Loop, ATapOnTheSplashGoesToTheDealAndTheNextFrameDeals) {
     EXPECT_EQ(fake::calls(), (Calls{"menuBar.stylusDown(50,60)", "drawSplash"}));
     fake::clearCalls();
     runFrame();  // then the release ends the splash, and the board is drawn and dealt
-    EXPECT_EQ(fake::calls(), (Calls{"rebuildBoardBackground(5)", "drawBoard", "newGame(0)"}));
+    EXPECT_EQ(fake::calls(), (Calls{"rebuildBoardBackground(5)", "drawBoard", "startDealAnimation"}));
     EXPECT_EQ(clicks(), 1u);
-    EXPECT_EQ(settings().state, 2u);  // the fake deal leaves the state as it was
+    EXPECT_EQ(settings().state, 3u);
+    EXPECT_EQ(settings().gameNumber, storedNumber);  // the deal keeps the number the last run saved
 }
 
 TEST_F(Loop, ReleasesOffTheScreenAreIgnoredByEveryone) {
@@ -65,8 +67,9 @@ TEST_F(Loop, AReleaseTheMenuBarLeavesGoesToTheState) {
         Calls calls;
         size_t clicksAfter;
     };
+    // In state 5 the new game clicks, and the tap clicks once more.
     for (const Case& c : {Case{2, 2, {}, 0}, Case{3, 4, {}, 0}, Case{4, 4, {"tapBoard(8,9)"}, 0},
-                          Case{5, 5, {"startNewGame"}, 1}}) {
+                          Case{5, 3, {"startDealAnimation"}, 1}}) {
         settings().state = c.state;
         fake::clearCalls();
         EXPECT_TRUE(onStylusUp(gameBoard(), Point(8, 9)));
@@ -76,6 +79,7 @@ TEST_F(Loop, AReleaseTheMenuBarLeavesGoesToTheState) {
         EXPECT_EQ(settings().state, c.stateAfter);
         EXPECT_EQ(clicks(), c.clicksAfter);
     }
+    EXPECT_EQ(clickRequests(), 2u);
 }
 
 TEST_F(Loop, AReleaseTheMenuBarTakesNeverReachesTheBoard) {
@@ -110,7 +114,7 @@ TEST_F(Loop, InStateTwoTheRedrawUnderAMenuDrawsNothingAndTheDealWaits) {
     renderFrame(gameBoard(), screen);
     fake::controls().menuOpen = false;
     renderFrame(gameBoard(), screen);
-    EXPECT_EQ(fake::calls(), (Calls{"menuBar.draw", "drawBoard", "newGame(0)"}));
+    EXPECT_EQ(fake::calls(), (Calls{"menuBar.draw", "drawBoard", "startDealAnimation"}));
 }
 
 TEST_F(Loop, EachStateDrawsItsOwnPicture) {

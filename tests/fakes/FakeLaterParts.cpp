@@ -3,8 +3,11 @@
 #include <cstdio>
 
 #include "board/BoardView.h"
+#include "board/CardFlight.h"
+#include "board/DealAnimation.h"
 #include "panels/Splash.h"
-#include "rules/GameBoard.h"
+#include "rules/Card.h"
+#include "rules/CardText.h"
 #include "ui/MenuBar.h"
 #include "ui/MessageBox.h"
 
@@ -13,7 +16,6 @@ namespace {
 
 std::vector<std::string> gCalls;
 Controls gControls;
-GameBoard* gBoard = nullptr;
 
 void record(const std::string& call) {
     gCalls.push_back(call);
@@ -78,35 +80,25 @@ void drawSplash(GameBoard&, Surface&) {
     record("drawSplash");
 }
 
-void GameBoard::newGame(bool keepNumber) {
-    record(std::string("newGame(") + (keepNumber ? "1" : "0") + ")");
+int32_t animationFrames() {
+    return fake::gControls.flightFrames;
 }
 
-void GameBoard::startNewGame() {
-    record("startNewGame");
-}
-
-void GameBoard::undoMove() {
-    record("undoMove");
-    if (fake::gControls.duringUndo) {
-        fake::gControls.duringUndo();
+void animateCardMove(Card* card, Point from, Point to, int32_t frames) {
+    record("flight(" + (card == nullptr ? std::string("null") : cardText(*card)) + "," + fake::at(from) + "," +
+           fake::at(to) + "," + std::to_string(frames) + ")");
+    if (fake::gControls.duringFlight) {
+        fake::gControls.duringFlight();
     }
 }
 
-void GameBoard::redoMove() {
-    record("redoMove");
+void startDealAnimation(GameBoard&) {
+    record("startDealAnimation");
 }
 
-void createGameBoard() {
-    if (fake::gBoard == nullptr) {
-        fake::gBoard = new GameBoard();
-    }
-}
+void Card::draw(Surface&, CardThemeSet&, int32_t, int32_t, int32_t, int32_t) {}
 
-GameBoard& gameBoard() {
-    createGameBoard();
-    return *fake::gBoard;
-}
+void loadCardFronts() {}
 
 bool MenuBar::stylusDown(Point point) {
     record("menuBar.stylusDown" + fake::at(point));

@@ -1,19 +1,22 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-// Recording stand-ins for the parts the loop calls whose behaviour arrives later: the board
-// view, the splash, the menu bar, the game's message box and the game's moves. Each call is
-// logged as a short line such as "newGame(1)".
+// Recording stand-ins for the parts the loop and the rules call whose behaviour arrives later:
+// the board view with its card flights and deal animation, the splash, the menu bar and the
+// game's message box. Each call is logged as a short line such as "startDealAnimation" or
+// "flight(KH,(5,213),(2,57),5)".
 namespace fake {
 
 struct Controls {
     bool menuTakesRelease = false;  // the menu bar's stylusUp returns true
     bool menuOpen = false;          // the menu bar's anyOpen returns true
     bool echo = false;              // every call is also written to standard error
-    std::function<void()> duringUndo;  // work the undo does, such as a flight pumping messages
+    int32_t flightFrames = 10;      // what animationFrames returns
+    std::function<void()> duringFlight;  // work a flight does, such as pumping messages
 };
 
 Controls& controls();

@@ -1,0 +1,23 @@
+#include <benchmark/benchmark.h>
+
+#include "persist/SettingsRecord.h"
+#include "rules/GameBoard.h"
+
+namespace {
+
+// A new deal for a game number, as every new game makes: clearing, the 21-pass shuffle and
+// dealing the 52 cards.
+void BM_DealAGame(benchmark::State& state) {
+    createSettingsRecord(0, false);
+    GameBoard& game = gameBoard();
+    int32_t number = 0;
+    for (auto _ : state) {
+        settingsRecord().gameNumber = number;
+        number = (number + 7919) % 1000000;
+        game.newGame(true);
+        benchmark::DoNotOptimize(game.columns[7].iSize);
+    }
+}
+BENCHMARK(BM_DealAGame);
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include "persist/SettingsRecord.h"
+#include "rules/GameBoard.h"
+#include "rules/Move.h"
+#include "sound/PlaySound.h"
+
+namespace {
+
+constexpr uint32_t kPlaying = 4;
+constexpr int32_t kCardSound = 2;
+constexpr int32_t kErrorSound = 4;
+
+}  // namespace
+
+void GameBoard::destroyHistory() {
+    for (int32_t k = 0; k < storedMoves && k < moveHistory.iCapacity; ++k) {
+        delete moveHistory.iData[k];
+        moveHistory.iData[k] = nullptr;
+    }
+    moveHistory.setSize(0);
+    currentMove = -1;
+    storedMoves = 0;
+}
+
+// The new move follows the current one; whatever was undone after it can no longer be redone.
+void GameBoard::recordMove(Move* move) {
+    ++currentMove;
+    for (int32_t k = currentMove; k < storedMoves && k < moveHistory.iCapacity; ++k) {
+        delete moveHistory.iData[k];
+        moveHistory.iData[k] = nullptr;
+    }
+    if (currentMove >= storedMoves) {
+        storedMoves = currentMove + 1;
+    }
+    moveHistory[currentMove] = move;
+    moveHistory.setSize(currentMove + 1);
+}
+
+bool GameBoard::executeMove(Move* move) {
+    if (move == nullptr) {
+        return false;
+    }
+    SettingsRecord& settings = settingsRecord();
+    if (settings.state == kPlaying && move->execute()) {
+        settings.noMoveYet = 0;
+        settings.showUndoHint = 0;
+        playSound(kCardSound, settings.soundEnabled != 0);
+        recordMove(move);
+        if (settings.autoplayEnabled != 0) {
+            autoplay();
+        }
+        checkWin();
+        return true;
+    }
+    // The capacity refusal has already sounded and shown its message.
+    if (settings.errorShown != 0) {
+        settings.errorShown = 0;
+    } else {
+        playSound(kErrorSound, settings.soundEnabled != 0);
+    }
+    delete move;
+    return false;
+}
+
+void GameBoard::undoMove() {
+    if (currentMove < 0) {
+        return;
+    }
+    moveHistory[currentMove]->undo();
+    --currentMove;
+}
+
+// Redo flies the cards again but plays no sound, runs no autoplay and looks for no win.
+void GameBoard::redoMove() {
+    if (currentMove >= moveHistory.iSize - 1) {
+        return;
+    }
+    ++currentMove;
+    moveHistory[currentMove]->execute();
+}

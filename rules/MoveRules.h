@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+class Card;
+class GameBoard;
+
+bool isFreecell(int32_t index);
+bool isHomecell(int32_t index);
+bool isColumn(int32_t index);
+
+// The exposed card of a column, or null when it is empty.
+Card* topCard(GameBoard& game, int32_t column);
+
+bool fitsHomecell(GameBoard& game, const Card& card, int32_t homecell);
+bool fitsColumn(GameBoard& game, const Card& card, int32_t column);
+
+// The homecell a card can go to: for an ace the first empty one, otherwise the one whose top
+// card is of its suit and one rank lower; -1 when there is none.
+int32_t homecellFor(GameBoard& game, const Card& card);
+
+// The number of cards the run rule moves from one column to the other, or -1 when the move
+// is illegal.
+constexpr int32_t kIllegalRun = -1;
+int32_t runCount(GameBoard& game, int32_t source, int32_t destination);
+
+int32_t emptyFreecells(GameBoard& game);
+int32_t emptyColumnsOtherThan(GameBoard& game, int32_t destination);
+
+// (empty freecells + 1) x (empty columns other than the destination + 1).
+int32_t moveCapacity(GameBoard& game, int32_t destination);

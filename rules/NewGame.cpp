@@ -1,0 +1,118 @@
+#include "app/ExitProgram.h"
+#include "board/DealAnimation.h"
+#include "persist/GameData.h"
+#include "persist/GameLists.h"
+#include "persist/RandomGameNumber.h"
+#include "persist/SettingsRecord.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "rules/GameBoard.h"
+#include "sound/PlaySound.h"
+
+namespace {
+
+constexpr uint32_t kDealRequested = 2;
+constexpr uint32_t kDealing = 3;
+constexpr uint32_t kPlaying = 4;
+constexpr uint32_t kWon = 5;
+constexpr int32_t kClickSound = 1;
+
+void click(const SettingsRecord& settings) {
+    playSound(kClickSound, settings.soundEnabled != 0);
+}
+
+// A game abandoned in play counts no further towards the streak.
+void markStartedAfresh(SettingsRecord& settings) {
+    if (settings.state == kPlaying) {
+        settings.currentStreak = 0;
+    }
+    settings.noMoveYet = 1;
+    settings.errorShown = 0;
+}
+
+// After the 500th distinct win both lists start again; a lost list over its limit loses its
+// oldest entry.
+void pruneGameLists(SettingsRecord& settings, int32_t wonLimit, int32_t lostLimit) {
+    if (settings.wonList.iSize == wonLimit) {
+        settings.wonList.setSize(0);
+        settings.lostList.setSize(0);
+    }
+    if (settings.lostList.iSize > lostLimit) {
+        evictOldestLost(settings);
+    }
+}
+
+}  // namespace
+
+int32_t chooseRandomGameNumber() {
+    crt::srand(GetTickCount());
+    return drawRandomGameNumber();
+}
+
+void GameBoard::clearBoard() {
+    destroyHistory();
+    for (int32_t f = 0; f < kFreecells; ++f) {
+        freecells[f] = nullptr;
+    }
+    for (int32_t h = 0; h < kHomecells; ++h) {
+        homecells[h].setSize(0);
+    }
+    for (int32_t c = 0; c < kColumns; ++c) {
+        columns[c].setSize(0);
+    }
+    targetKind = kColumnPile;
+    targetIndex = 0;
+    sourceKind = kNoPile;
+    sourceIndex = 0;
+    pruneGameLists(settingsRecord(), wonListLimit, lostListLimit);
+}
+
+// State 2 is entered only from the splash with the number the previous run saved, so it keeps
+// that number; card k of the shuffled shoe lies in column k mod 8.
+void GameBoard::newGame(bool keepNumber) {
+    clearBoard();
+    SettingsRecord& settings = settingsRecord();
+    if (!keepNumber && settings.state != kDealRequested) {
+        settings.gameNumber = chooseRandomGameNumber();
+    }
+    shoe->shuffle(static_cast<uint32_t>(settings.gameNumber));
+    settings.state = kDealing;
+    for (int32_t c = 0; shoe->nextIndex < shoe->cards.iSize; c = (c + 1) % kColumns) {
+        GVector<Card*>& column = columns[c];
+        column[column.iSize] = shoe->dealCard(1, 0);
+    }
+    startDealAnimation(*this);
+}
+
+// A game with a move that is neither won nor finished counts as lost.
+void GameBoard::startNewGame() {
+    SettingsRecord& settings = settingsRecord();
+    if (settings.state != kWon && settings.noMoveYet == 0) {
+        addLostGame(settings, settings.gameNumber);
+        ++settings.gamesPlayed;
+        settings.currentStreak = 0;
+    }
+    click(settings);
+    markStartedAfresh(settings);
+    clearBoard();
+    newGame(false);
+}
+
+void GameBoard::restartGame() {
+    SettingsRecord& settings = settingsRecord();
+    click(settings);
+    markStartedAfresh(settings);
+    clearBoard();
+    newGame(true);
+}
+
+// After a win the next run deals a new game; otherwise it deals this one again.
+void GameBoard::exitGame() {
+    SettingsRecord& settings = settingsRecord();
+    click(settings);
+    if (settings.state == kWon) {
+        settings.gameNumber = chooseRandomGameNumber();
+    }
+    saveGameData(settings);
+    exitProgram();
+}

@@ -1,0 +1,79 @@
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "tools/cli/CliPlayer.h"
+
+namespace {
+
+constexpr int kRefused = 1;
+constexpr int kBadInput = 2;
+
+int usage(const std::string& problem) {
+    std::fprintf(stderr,
+                 "korvalis-cli: %s\nusage: korvalis-cli deal N\n       korvalis-cli play N [--no-autoplay] < moves\n"
+                 "N is a game number from 0 to 999999.\n",
+                 problem.c_str());
+    return kBadInput;
+}
+
+std::string trimmed(const std::string& line) {
+    size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos) {
+        return "";
+    }
+    return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+}
+
+// One move a line; blank lines and lines starting with '#' are skipped.
+int play() {
+    bool allTaken = true;
+    std::string line;
+    for (int number = 1; std::getline(std::cin, line); ++number) {
+        std::string text = trimmed(line);
+        if (text.empty() || text[0] == '#') {
+            continue;
+        }
+        cli::Pile source;
+        cli::Pile destination;
+        std::string wrong = cli::parseMove(text, source, destination);
+        if (!wrong.empty()) {
+            std::fprintf(stderr, "korvalis-cli: line %d: \"%s\": %s\n", number, text.c_str(), wrong.c_str());
+            return kBadInput;
+        }
+        std::string outcome = cli::playMove(source, destination);
+        allTaken = allTaken && outcome == "ok";
+        std::printf("%s %s\n", text.c_str(), outcome.c_str());
+    }
+    std::printf("%s, %d moves in the history\n", cli::isWon() ? "won" : "not won", cli::movesInHistory());
+    return allTaken ? 0 : kRefused;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        return usage("a command and a game number are needed");
+    }
+    std::string command = argv[1];
+    int32_t gameNumber = 0;
+    if (!cli::parseGameNumber(argv[2], gameNumber)) {
+        return usage(std::string("not a game number: '") + argv[2] + "'");
+    }
+    bool autoplay = true;
+    for (int k = 3; k < argc; ++k) {
+        if (command != "play" || std::string(argv[k]) != "--no-autoplay") {
+            return usage(std::string("unknown argument '") + argv[k] + "'");
+        }
+        autoplay = false;
+    }
+    if (command != "deal" && command != "play") {
+        return usage("unknown command '" + command + "'");
+    }
+    cli::startGame(gameNumber, autoplay);
+    if (command == "deal") {
+        std::fputs(cli::columnsText().c_str(), stdout);
+        return 0;
+    }
+    return play();
+}
