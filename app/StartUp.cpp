@@ -1,18 +1,19 @@
 #include "app/StartUp.h"
 
 #include "app/ExitProgram.h"
+#include "board/BoardBackground.h"
+#include "board/CardThemeSet.h"
+#include "board/ImagesSheet.h"
 #include "graphics/Surface.h"
 #include "persist/RegistryRecord.h"
 #include "persist/RegistrySettings.h"
 #include "persist/SettingsRecord.h"
+#include "platform/Clock.h"
 #include "platform/SystemMessageBox.h"
 #include "rules/GameBoard.h"
 #include "ui/MessageBox.h"
 
 namespace {
-
-// The card-backs sheet will tell the number of themes; until it is loaded, the six it holds.
-constexpr int32_t kCardThemesBeforeSheet = 6;
 
 [[noreturn]] void stopWith(const char16_t* text) {
     MessageBoxW(text, u"Problem:", kMessageBoxExclamation);
@@ -42,7 +43,11 @@ bool recoverConfiguration(RegistryRecord* record) {
 
 void buildGame() {
     createGameBoard();
-    createSettingsRecord(kCardThemesBeforeSheet);
+    createCardThemeSet();
+    createSettingsRecord(cardThemeSet().themeCount());
+    loadImagesSheet();
+    setUpBackgroundTile();
+    gameBoard().startTime = GetTickCount();
     settingsRecord().state = 1;
 }
 

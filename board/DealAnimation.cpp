@@ -1,4 +1,68 @@
 #include "board/DealAnimation.h"
 
-// The deal animation arrives with the board view; until then the dealt cards simply lie there.
-void startDealAnimation(GameBoard&) {}
+#include "board/BoardBackground.h"
+#include "board/BoardView.h"
+#include "board/CardFlight.h"
+#include "board/CardThemeSet.h"
+#include "board/PileDrawing.h"
+#include "graphics/Surface.h"
+#include "persist/SettingsRecord.h"
+#include "rules/GameBoard.h"
+#include "rules/PilePositions.h"
+
+namespace {
+
+constexpr int32_t kDealtCards = 52;
+constexpr uint32_t kPlaying = 4;
+const Point kDeckPosition(5, 276);
+
+int32_t gDealCounter = 0;
+
+// Card k of the deal lies in column k mod 8, at index k / 8.
+Card* dealtCard(GameBoard& game, int32_t k, Point& at) {
+    int32_t column = k % kColumns;
+    int32_t index = k / kColumns;
+    at = columnPosition(game, column, index);
+    GVector<Card*>& cards = game.columns[column];
+    return index < cards.iSize ? cards[index] : nullptr;
+}
+
+// The face-down deck the cards fly from: one back of the current theme.
+void drawDeck(Surface& surface) {
+    Card back(0, 0, 0);
+    back.draw(surface, cardThemeSet(), kDeckPosition.x, kDeckPosition.y, 0, 0);
+}
+
+}  // namespace
+
+int32_t dealCounter() {
+    return gDealCounter;
+}
+
+void startDealAnimation(GameBoard& game) {
+    gDealCounter = 0;
+    drawDealStep(game, GetScreenSurface());
+}
+
+void drawDealStep(GameBoard& game, Surface& surface) {
+    SettingsRecord& settings = settingsRecord();
+    if (gDealCounter >= kDealtCards) {
+        settings.state = kPlaying;
+        return;
+    }
+    drawBoardBackground(game, surface);
+    drawDeck(surface);
+    drawTopRow(game, surface);
+    Point at(0, 0);
+    for (int32_t k = 0; k < gDealCounter; ++k) {
+        if (Card* card = dealtCard(game, k, at)) {
+            card->draw(surface, cardThemeSet(), at.x, at.y, 0, 0);
+        }
+    }
+    int32_t frames = animationFrames();
+    Card* flying = dealtCard(game, gDealCounter, at);
+    if (frames != 0) {
+        animateCardMove(flying, kDeckPosition, at, frames / 8 + 1);
+    }
+    ++gDealCounter;
+}

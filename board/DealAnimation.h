@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 class GameBoard;
+class Surface;
 
 // Starts the deal animation of state 3 from its first card, with the counter reset.
 void startDealAnimation(GameBoard& game);
+
+// How many cards of the deal have been shown so far (0 to 52).
+int32_t dealCounter();

@@ -1,4 +1,42 @@
 #include "panels/Splash.h"
 
-// The splash artwork is not made yet; the screen stays as it is.
-void drawSplash(GameBoard&, Surface&) {}
+#include "board/BoardBackground.h"
+#include "board/BoardView.h"
+#include "board/ImagesSheet.h"
+#include "graphics/Colour.h"
+#include "graphics/ColouredText.h"
+#include "graphics/Font.h"
+#include "graphics/SpriteSheet.h"
+#include "persist/SettingsRecord.h"
+#include "platform/Clock.h"
+#include "rules/GameBoard.h"
+
+namespace {
+
+constexpr int32_t kSplashMilliseconds = 2001;
+constexpr uint32_t kDealRequested = 2;
+
+void drawNotice(Surface& surface) {
+    Font& bold = GetBoldFont();
+    drawColouredText(bold, surface, 15, 270, "Korvalis Freecell", 0, kWhite);
+    drawColouredText(bold, surface, 15, 282, "Version 1.0 for the desktop", 0, kWhite);
+    drawColouredText(bold, surface, 15, 294, "Tap the screen to play", 0, kWhite);
+}
+
+}  // namespace
+
+void drawSplash(GameBoard& game, Surface& surface) {
+    drawTiles(surface);
+    const SpriteSheet& images = imagesSheet();
+    TWBlit(images, surface, 9, 12, 223, 33, 57, 0);
+    TWBlit(images, surface, 9, 65, 223, 49, 57, 34);
+    TWBlit(images, surface, 9, 135, 223, 33, 57, 0);
+    drawNotice(surface);
+    if (static_cast<int32_t>(GetTickCount() - game.startTime) < kSplashMilliseconds) {
+        return;
+    }
+    SettingsRecord& settings = settingsRecord();
+    rebuildBoardBackground(settings.cardTheme);
+    settings.state = kDealRequested;
+    game.menuBar.activePanel = nullptr;
+}

@@ -74,6 +74,7 @@ public:
     int32_t wonListLimit = 500;
     int32_t lostListLimit = 500;
     uint32_t frameTime = 0;
+    uint32_t startTime = 0;  // when start-up finished: the splash counts from it
     char messageBuffer[200] = {};
 
     MenuBar menuBar;

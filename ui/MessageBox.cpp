@@ -5,6 +5,7 @@
 #include "app/InputState.h"
 #include "foundation/GVector.h"
 #include "graphics/Colour.h"
+#include "graphics/ColouredText.h"
 #include "graphics/Font.h"
 #include "graphics/Primitives.h"
 #include "graphics/Text.h"
@@ -19,17 +20,7 @@ namespace {
 constexpr int32_t kWrapWidth = 150;
 constexpr int32_t kCentre = 120;
 constexpr uint16_t kFrameBlue = 0x001F;
-
-// Draws a text in the given colour and puts the font's colours back.
-void drawInColour(Font& font, Surface& surface, int32_t x, int32_t y, const char* text, uint16_t colour) {
-    uint16_t kept = font.textColour;
-    bool keptTransparent = font.transparent;
-    font.textColour = colour;
-    font.transparent = true;
-    TWDrawText(font, surface, x, y, text, 1);
-    font.textColour = kept;
-    font.transparent = keptTransparent;
-}
+constexpr TextAlign kCentred = 1;
 
 void drawBox(Surface& surface, const GVector<char*>& lines, const char* title) {
     Font& bold = GetBoldFont();
@@ -37,9 +28,9 @@ void drawBox(Surface& surface, const GVector<char*>& lines, const char* title) {
     int32_t n = lines.iSize;
     TWRoundRectangle(surface, 35, 117, 205, (h + 3) * (n - 1) + 203, 5, 2, kFrameBlue, kWhite);
     TWRoundRectangle(surface, 35, 117, 205, 140, 5, 2, kBlack, kFrameBlue);
-    drawInColour(GetLargeFont(), surface, kCentre, 117 + (23 - h) / 2, title, kWhite);
+    drawColouredText(GetLargeFont(), surface, kCentre, 117 + (23 - h) / 2, title, kCentred, kWhite);
     for (int32_t i = 0; i < n; ++i) {
-        drawInColour(bold, surface, kCentre, (h + 3) * i + 167, lines[i], kBlack);
+        drawColouredText(bold, surface, kCentre, (h + 3) * i + 167, lines[i], kCentred, kBlack);
     }
 }
 

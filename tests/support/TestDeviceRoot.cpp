@@ -30,6 +30,14 @@ TestDeviceRoot::TestDeviceRoot(bool installed) {
                               "TarnwickSoftware_GameWon.wav", "TarnwickSoftware_GameOver.wav", "Default.wav"}) {
         write(std::string("Windows/") + sound, "RIFF");
     }
+    // The pictures are the ones this build made.
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(KORVALIS_ASSETS_DIR, missing)) {
+        if (entry.path().extension() == ".bmp") {
+            std::filesystem::copy_file(entry.path(), path / "Program Files/Tarnwick Software/Korvalis" / entry.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing, missing);
+        }
+    }
 }
 
 std::string TestDeviceRoot::installedRegistry() {

@@ -5,7 +5,7 @@
 
 // A device root of its own for one test, under the system's temporary folder, removed at the
 // end. Installed, it holds what the installation lays out: the "InstallDir" record, an empty
-// won-games file and the sound files.
+// won-games file, small stand-ins for the sound files and the pictures this build made.
 class TestDeviceRoot {
 public:
     explicit TestDeviceRoot(bool installed = true);

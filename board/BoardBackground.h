@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+class GameBoard;
+class Surface;
+
+// The 56 x 56 tile the board's background is made of: the picture from the images sheet,
+// turned monochrome in the theme's board colour.
+Surface& backgroundTile();
+
+// When the board is first set up the tile is tinted with a fixed colour; the splash shows it so.
+void setUpBackgroundTile();
+
+// The tile for a card theme: theme 2's is lightened first, then each is tinted in its colour.
+void retintBackgroundTile(int32_t cardTheme);
+
+// Tints every pixel with the colour, keeping its brightness.
+void tintSurface(Surface& surface, uint16_t colour);
+
+// Brings every pixel the given percent of the way to white.
+void lightenSurface(Surface& surface, int32_t percent);
+
+// Copies the tile at every place of the board's pattern: the grid and three more.
+void drawTiles(Surface& surface);
+
+// The whole screen in the board colour, the tiles, title, emblem, game number and menu bar.
+void drawBoardBackground(GameBoard& game, Surface& surface);

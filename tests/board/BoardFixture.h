@@ -1,0 +1,111 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "board/CardThemeSet.h"
+#include "graphics/BitmapWriter.h"
+#include "graphics/Surface.h"
+#include "persist/InstallFolder.h"
+#include "persist/RegistrySettings.h"
+#include "persist/SettingsRecord.h"
+#include "platform/BackBuffer.h"
+#include "rules/GameBoard.h"
+#include "tests/support/TestDeviceRoot.h"
+
+// A board on an installed device whose three sheets are small made-up pictures with a known
+// colour in every place, so each drawn pixel tells where it came from.
+class BoardTest : public testing::Test {
+protected:
+    static constexpr int32_t kCellWidth = 11;
+    static constexpr int32_t kCellHeight = 14;
+    static constexpr uint16_t kTilePixel = 0x8410;
+
+    static uint16_t glyphColour(int32_t column, int32_t row) { return static_cast<uint16_t>(0x0841 * (row + 1) + column); }
+    static uint16_t themeColourOf(int32_t theme, int32_t k) { return static_cast<uint16_t>(0x1000 * (theme + 1) + k); }
+    static uint16_t backPicture(int32_t theme) { return static_cast<uint16_t>(0x4000 + theme); }
+
+    void SetUp() override {
+        writeSheet("Korvalis_CardFronts_16pt.bmp", frontsPicture());
+        writeSheet("Korvalis_CardBacks.bmp", backsPicture(6));
+        writeSheet("Korvalis_Images.bmp", imagesPicture());
+        setDefaultInstallFolder();
+        ASSERT_TRUE(readInstallFolder());
+        ASSERT_TRUE(allocateBackBuffer());
+        createGameBoard();
+        createSettingsRecord(cardThemeSet().themeCount());
+        settingsRecord().cardTheme = 5;
+    }
+
+    struct Sheet {
+        int32_t width;
+        int32_t height;
+        std::vector<uint16_t> pixels;
+        uint16_t& at(int32_t x, int32_t y) { return pixels[static_cast<size_t>(y * width + x)]; }
+    };
+
+    static Sheet blank(int32_t width, int32_t height, uint16_t colour) {
+        return Sheet{width, height, std::vector<uint16_t>(static_cast<size_t>(width * height), colour)};
+    }
+
+    static Sheet frontsPicture() {
+        Sheet sheet = blank(2 * kCellWidth, 15 * kCellHeight, 0x0010);
+        for (int32_t row = 0; row < 15; ++row) {
+            for (int32_t column = 0; column < 2; ++column) {
+                // A glyph pixel in each cell's top left; the rest is transparent.
+                sheet.at(column * kCellWidth, row * kCellHeight) = glyphColour(column, row);
+            }
+        }
+        return sheet;
+    }
+
+    static Sheet backsPicture(int32_t themes) {
+        Sheet sheet = blank(kThemeWidth * themes, 38, 0);
+        for (int32_t t = 0; t < themes; ++t) {
+            std::string name = "Theme " + std::to_string(t);
+            std::memcpy(&sheet.at(kThemeWidth * t, 0), name.c_str(), name.size() + 1);
+            for (int32_t k = 1; k <= 6; ++k) {
+                sheet.at(kThemeWidth * t, k) = themeColourOf(t, k);
+            }
+            for (int32_t y = 1; y < 38; ++y) {
+                for (int32_t x = 1; x < kThemeWidth; ++x) {
+                    sheet.at(kThemeWidth * t + x, y) = backPicture(t);
+                }
+            }
+        }
+        return sheet;
+    }
+
+    static Sheet imagesPicture() {
+        Sheet sheet = blank(280, 115, 0x0010);
+        for (int32_t y = 0; y < 56; ++y) {
+            for (int32_t x = 0; x < 56; ++x) {
+                sheet.at(x, y) = kTilePixel;
+            }
+        }
+        return sheet;
+    }
+
+    void writeSheet(const std::string& name, Sheet sheet) {
+        Surface surface(sheet.pixels.data(), sheet.width, sheet.height);
+        std::string folder = "Program Files/Tarnwick Software/Korvalis/";
+        root_.write(folder + name, "");
+        ASSERT_TRUE(WriteBitmapFile(surface, (root_.path / (folder + name)).string()));
+    }
+
+    uint16_t pixel(int32_t x, int32_t y) { return backBuffer()[y * kScreenWidth + x]; }
+
+    void fillScreen(uint16_t colour) {
+        for (int32_t k = 0; k < kBackBufferPixels; ++k) {
+            backBuffer()[k] = colour;
+        }
+    }
+
+    GameBoard& game() { return gameBoard(); }
+    SettingsRecord& settings() { return settingsRecord(); }
+
+    TestDeviceRoot root_;
+};
