@@ -1,0 +1,169 @@
+// The whole program on the headless backend: start-up, the splash, the deal and a game played
+// to the win with taps alone, as a player would.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/MainLoop.h"
+#include "persist/SettingsRecord.h"
+#include "platform/Clock.h"
+#include "platform/EntryRoutine.h"
+#include "platform/headless/Headless.h"
+#include "rules/GameBoard.h"
+#include "rules/PilePositions.h"
+#include "tests/support/TestDeviceRoot.h"
+
+namespace {
+
+// A winning line for game 1, one move a line in the command-line player's notation.
+std::vector<std::string> gameOneSolution() {
+    std::ifstream file(KORVALIS_GAME_ONE_SOLUTION);
+    std::vector<std::string> moves;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (!line.empty() && line[0] != '#') {
+            moves.push_back(line);
+        }
+    }
+    return moves;
+}
+
+class Play : public testing::Test {
+protected:
+    void SetUp() override {
+        // A player whose next game is number 1.
+        root_.write("registry.reg",
+                    TestDeviceRoot::installedRegistry() +
+                        "\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tarnwick Software\\Korvalis]\n"
+                        "\"MinorVersion\"=dword:1\n\"MajorVersion\"=dword:1\n\"CardBack\"=dword:5\n"
+                        "\"AnimationSpeed\"=dword:6\n\"SoundsOn\"=dword:1\n\"AutoplayHomecells\"=dword:1\n"
+                        "\"LongestStreak\"=dword:0\n\"CurrentStreak\"=dword:0\n\"GamesPlayed\"=dword:0\n"
+                        "\"GamesWon\"=dword:0\n\"GameNum\"=dword:1\n");
+        ASSERT_TRUE(openProgram());
+        ASSERT_TRUE(beginMainLoop());
+    }
+
+    // A press and a release within one frame's wait: the next frame takes the press, the one
+    // after it the release.
+    void tap(Point at) {
+        uint32_t now = GetTickCount();
+        headless::scheduleStylusDown(now + 1, at.x, at.y);
+        headless::scheduleStylusUp(now + 2, at.x, at.y);
+        for (int k = 0; k < 3; ++k) {
+            runFrame();
+        }
+    }
+
+    static Point inside(Point corner) { return Point(corner.x + 12, corner.y + 8); }
+
+    // Where to tap for a pile of the notation: a column on its top card, a freecell, or the
+    // homecell the selected card fits.
+    Point pilePoint(char name) {
+        GameBoard& game = gameBoard();
+        if (name >= '1' && name <= '8') {
+            int32_t c = name - '1';
+            int32_t size = game.columns[c].iSize;
+            return inside(columnPosition(game, c, size > 0 ? size - 1 : 0));
+        }
+        if (name >= 'a' && name <= 'd') {
+            return inside(freecellPosition(game, name - 'a'));
+        }
+        return inside(homecellPosition(game, homecellFor(selectedCard())));
+    }
+
+    Card* selectedCard() {
+        GameBoard& game = gameBoard();
+        if (game.sourceKind == kCellPile) {
+            return game.freecells[game.sourceIndex];
+        }
+        GVector<Card*>& column = game.columns[game.sourceIndex];
+        return column[column.iSize - 1];
+    }
+
+    int32_t homecellFor(const Card* card) {
+        GameBoard& game = gameBoard();
+        for (int32_t h = 0; h < kHomecells; ++h) {
+            GVector<Card*>& home = game.homecells[h];
+            bool fits = home.iSize == 0 ? card->rank == 0
+                                        : home[home.iSize - 1]->suit == card->suit && home[home.iSize - 1]->rank + 1 == card->rank;
+            if (fits) {
+                return h;
+            }
+        }
+        return 0;
+    }
+
+    TestDeviceRoot root_;
+};
+
+TEST_F(Play, AGameIsWonWithTapsFromTheSplashOn) {
+    SettingsRecord& settings = settingsRecord();
+    EXPECT_EQ(settings.state, 1u);
+    tap(Point(120, 160));  // ends the splash; the next frame deals game 1
+    runFrame();
+    EXPECT_EQ(settings.state, 3u);
+    EXPECT_EQ(settings.gameNumber, 1);
+    tap(Point(120, 200));  // shows the whole deal at once
+    EXPECT_EQ(settings.state, 4u);
+
+    std::vector<std::string> moves = gameOneSolution();
+    ASSERT_GT(moves.size(), 50u);
+    int32_t played = 0;
+    for (const std::string& move : moves) {
+        if (settings.state != 4) {
+            break;
+        }
+        tap(pilePoint(move[0]));
+        ASSERT_NE(gameBoard().sourceKind, kNoPile) << "move " << played << " " << move << " selected nothing";
+        tap(pilePoint(move[1]));
+        ASSERT_EQ(gameBoard().sourceKind, kNoPile) << "move " << played << " " << move << " was not made";
+        ++played;
+    }
+    EXPECT_EQ(settings.state, 5u);
+    EXPECT_EQ(settings.gamesWon, 1);
+    EXPECT_EQ(settings.gamesPlayed, 1);
+    EXPECT_EQ(settings.wonList.iSize, 1);
+    bool fanfare = false;
+    for (const auto& sound : headless::sounds()) {
+        fanfare = fanfare || sound.path == "\\Windows\\TarnwickSoftware_GameWon.wav";
+    }
+    EXPECT_TRUE(fanfare);
+
+    tap(Point(120, 200));  // a tap on the won board deals a new game
+    EXPECT_EQ(settings.state, 3u);
+    EXPECT_NE(settings.gameNumber, 1);
+}
+
+TEST_F(Play, TheArrowKeysUndoRedoAndRestart) {
+    tap(Point(120, 160));
+    runFrame();
+    tap(Point(120, 200));
+    GameBoard& game = gameBoard();
+    auto pressKey = [](int32_t code) {
+        headless::scheduleKeyDown(GetTickCount() + 1, code);
+        runFrame();
+        runFrame();
+    };
+    tap(pilePoint('1'));
+    tap(pilePoint('h'));  // the ace of diamonds goes home, and autoplay may follow it
+    int32_t made = game.currentMove;
+    ASSERT_GE(made, 0);
+    EXPECT_EQ(game.columns[0].iSize, 6);
+    for (int32_t k = made; k >= 0; --k) {
+        pressKey(37);
+    }
+    EXPECT_EQ(game.currentMove, -1);
+    EXPECT_EQ(game.columns[0].iSize, 7);
+    pressKey(39);
+    EXPECT_EQ(game.currentMove, 0);
+    EXPECT_EQ(game.columns[0].iSize, 6);
+    pressKey(38);
+    EXPECT_EQ(settingsRecord().state, 3u);
+    EXPECT_EQ(settingsRecord().gameNumber, 1);
+    EXPECT_EQ(game.currentMove, -1);
+    EXPECT_EQ(game.columns[0].iSize, 7);
+}
+
+}  // namespace
