@@ -2,10 +2,12 @@
 # and runs every test, also under the address and undefined-behaviour sanitizers.
 
 PACKAGES := cmake g++ make libsdl2-dev libgtest-dev libbenchmark-dev
+# The real-window test runs the game under a virtual X server, clicks and takes screenshots.
+TEST_PACKAGES := xvfb xdotool imagemagick x11-utils
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: play check build release debug sanitize bench fuzz clean packages
+.PHONY: play check build release debug sanitize bench fuzz clean packages test-packages
 
 play: release
 	./build/release/tools/install/korvalis-install
@@ -28,11 +30,11 @@ release: packages
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DKORVALIS_TESTS=OFF
 	cmake --build build/release -j $(JOBS)
 
-debug: packages
+debug: packages test-packages
 	cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug
 	cmake --build build/debug -j $(JOBS)
 
-sanitize: packages
+sanitize: packages test-packages
 	cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DKORVALIS_SANITIZE=ON
 	cmake --build build/sanitize -j $(JOBS)
 
@@ -43,6 +45,9 @@ bench: packages
 
 packages:
 	@bash tools/ensure-packages.sh $(PACKAGES)
+
+test-packages:
+	@bash tools/ensure-packages.sh $(TEST_PACKAGES)
 
 clean:
 	rm -rf build

@@ -1,0 +1,92 @@
+#!/bin/bash
+# The real program in a real X window under Xvfb: it starts on a new device, shows the splash,
+# deals after a click, and saves and quits on the down arrow.
+set -u
+korvalis=$1
+for tool in Xvfb xdotool /usr/bin/convert /usr/bin/import; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "skipped: $tool is not installed"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+export KORVALIS_ROOT=$work/device SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+display=:$((100 + $$ % 800))
+Xvfb "$display" -screen 0 800x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+game=
+cleanup() {
+    [ -n "$game" ] && kill "$game" 2>/dev/null
+    kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# The colour of a pixel of the game window, at back-buffer coordinates (the window is at scale 2).
+pixel() {
+    /usr/bin/import -window "$window" "$work/shot.png" 2>/dev/null &&
+        /usr/bin/convert "$work/shot.png" -format "%[hex:p{$(($1 * 2)),$(($2 * 2))}]" info: 2>/dev/null
+}
+
+# Polls until the pixel has the colour: the first screenshots can still be black.
+wait_for_pixel() {
+    for _ in $(seq 1 50); do
+        [ "$(pixel "$1" "$2")" = "$3" ] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+for _ in $(seq 1 50); do
+    xdpyinfo >/dev/null 2>&1 && break
+    xdotool getmouselocation >/dev/null 2>&1 && break
+    sleep 0.1
+done
+"$korvalis" >"$work/game.log" 2>&1 &
+game=$!
+window=
+for _ in $(seq 1 50); do
+    window=$(xdotool search --name '^Korvalis$' 2>/dev/null | head -1)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no window titled Korvalis appeared"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = 480 ] && [ "$HEIGHT" = 640 ] || fail "the window is ${WIDTH}x$HEIGHT, not 480x640"
+
+# The splash's notice is white on the tinted tile.
+white=0
+for _ in $(seq 1 50); do
+    /usr/bin/import -window "$window" "$work/shot.png" 2>/dev/null
+    white=$(/usr/bin/convert "$work/shot.png" -crop 400x80+20+530 -fill black +opaque white -fill white -opaque white \
+        -format '%[fx:int(mean*w*h)]' info: 2>/dev/null)
+    [ "${white:-0}" -gt 100 ] && break
+    sleep 0.2
+done
+[ "${white:-0}" -gt 100 ] || fail "the splash shows no notice"
+
+# A click ends the splash and the deal follows: the last card of the first column has a white face.
+xdotool mousemove --window "$window" 240 320 click 1
+wait_for_pixel 17 225 FFFFFF || fail "no card was dealt into the first column (pixel $(pixel 17 225))"
+
+# The down arrow says goodbye and ends the program, saving the player's data.
+xdotool windowfocus --sync "$window" 2>/dev/null
+xdotool key --window "$window" Down
+for _ in $(seq 1 60); do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$game" 2>/dev/null && fail "the game did not end after the down arrow"
+wait "$game"
+status=$?
+game=
+[ "$status" = 0 ] || fail "the game ended with status $status"
+grep -q '"GamesPlayed"' "$KORVALIS_ROOT/registry.reg" || fail "the registry was not saved"
+echo "the real window opened, dealt and closed in order"
