@@ -1,25 +1,22 @@
-// Makes the files the installation lays out, from the sources in assets/: the sounds now; the
-// pictures join them as they are drawn.
+// Makes the files the installation lays out, from the sources in assets/: the three image files
+// and the sounds.
 #include <cstdio>
 #include <fstream>
-#include <sstream>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "graphics/BitmapWriter.h"
+#include "graphics/Surface.h"
+#include "tools/make-assets/Artwork.h"
+#include "tools/make-assets/PixelMap.h"
 #include "tools/make-assets/SoundRecipe.h"
 #include "tools/make-assets/WaveFile.h"
 
 namespace {
 
 constexpr int kRate = 22050;
-
-bool readText(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    text = all.str();
-    return static_cast<bool>(in);
-}
 
 bool writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -31,13 +28,36 @@ bool makeSounds(const std::string& sources, const std::string& output) {
     std::string text;
     std::string problem;
     std::vector<SoundRecipe> recipes;
-    if (!readText(sources + "/sounds.txt", text) || !readSoundRecipes(text, recipes, problem)) {
+    if (!readTextFile(sources + "/sounds.txt", text) || !readSoundRecipes(text, recipes, problem)) {
         std::fprintf(stderr, "make-assets: sounds.txt: %s\n", problem.empty() ? "cannot be read" : problem.c_str());
         return false;
     }
     for (const SoundRecipe& recipe : recipes) {
         if (!writeBytes(output + "/" + recipe.name, waveFileBytes(synthesise(recipe, kRate), kRate))) {
             std::fprintf(stderr, "make-assets: cannot write %s/%s\n", output.c_str(), recipe.name.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+using SheetMaker = std::unique_ptr<Surface> (*)(const std::string&, std::string&);
+
+bool makePictures(const std::string& sources, const std::string& output) {
+    const std::pair<const char*, SheetMaker> sheets[] = {
+        {"Korvalis_CardFronts_16pt.bmp", makeCardFrontsSheet},
+        {"Korvalis_CardBacks.bmp", makeCardBacksSheet},
+        {"Korvalis_Images.bmp", makeImagesSheet},
+    };
+    for (const auto& [name, make] : sheets) {
+        std::string problem;
+        std::unique_ptr<Surface> sheet = make(sources, problem);
+        if (sheet == nullptr) {
+            std::fprintf(stderr, "make-assets: %s: %s\n", name, problem.c_str());
+            return false;
+        }
+        if (!WriteBitmapFile(*sheet, output + "/" + name)) {
+            std::fprintf(stderr, "make-assets: cannot write %s/%s\n", output.c_str(), name);
             return false;
         }
     }
@@ -51,5 +71,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make-assets SOURCE-FOLDER OUTPUT-FOLDER\n");
         return 2;
     }
-    return makeSounds(argv[1], argv[2]) ? 0 : 1;
+    return makePictures(argv[1], argv[2]) && makeSounds(argv[1], argv[2]) ? 0 : 1;
 }
