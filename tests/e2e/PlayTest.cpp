@@ -134,6 +134,62 @@ TEST_F(Play, AGameIsWonWithTapsFromTheSplashOn) {
     tap(Point(120, 200));  // a tap on the won board deals a new game
     EXPECT_EQ(settings.state, 3u);
     EXPECT_NE(settings.gameNumber, 1);
+
+    // The down arrow saves on the way out, so the next run shows the win.
+    headless::scheduleKeyDown(GetTickCount() + 1, 40);
+    EXPECT_EXIT(
+        {
+            runFrame();
+            runFrame();
+        },
+        testing::ExitedWithCode(0), "");
+    std::string registry = root_.registryText();
+    EXPECT_NE(registry.find("\"GamesWon\"=dword:00000001"), std::string::npos) << registry;
+    EXPECT_NE(registry.find("\"LongestStreak\"=dword:00000001"), std::string::npos) << registry;
+    EXPECT_EQ(root_.read(TestDeviceRoot::kWonGamesFile).substr(0, 4), std::string("\1\0\0\0", 4));
+}
+
+// The shoe's card of that rank and suit.
+Card* cardOf(int32_t rank, int32_t suit) {
+    GVector<Card*>& cards = gameBoard().shoe->cards;
+    for (int32_t k = 0; k < cards.iSize; ++k) {
+        if (cards.iData[k]->rank == rank && cards.iData[k]->suit == suit) {
+            return cards.iData[k];
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(Play, AMoveLargerThanTheRoomShowsWhyForTwoSeconds) {
+    tap(Point(120, 160));
+    runFrame();
+    tap(Point(120, 200));
+    // Every freecell and column taken; the queen of hearts and jack of clubs would go onto the
+    // king of clubs, but there is room for one card only.
+    GameBoard& game = gameBoard();
+    game.clearBoard();
+    game.columns[0][0] = cardOf(12, 2);
+    game.columns[0][1] = cardOf(11, 3);
+    game.columns[0][2] = cardOf(10, 0);
+    game.columns[1][0] = cardOf(12, 0);
+    for (int32_t c = 2; c < kColumns; ++c) {
+        game.columns[c][0] = cardOf(c, 1);
+    }
+    for (int32_t f = 0; f < kFreecells; ++f) {
+        game.freecells[f] = cardOf(f + 2, 3);
+    }
+    tap(pilePoint('1'));
+    uint32_t before = GetTickCount();
+    tap(pilePoint('2'));
+    EXPECT_GE(GetTickCount() - before, 2000u);
+    EXPECT_STREQ(game.messageBuffer, "There is only enough room to move 1 cards, and you need to move 2.");
+    EXPECT_EQ(game.columns[0].iSize, 3);
+    EXPECT_EQ(game.columns[1].iSize, 1);
+    bool buzzed = false;
+    for (const auto& sound : headless::sounds()) {
+        buzzed = buzzed || sound.path == "\\Windows\\Default.wav";
+    }
+    EXPECT_TRUE(buzzed);
 }
 
 TEST_F(Play, TheArrowKeysUndoRedoAndRestart) {

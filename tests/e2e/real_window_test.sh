@@ -1,6 +1,7 @@
 #!/bin/bash
 # The real program in a real X window under Xvfb: it starts on a new device, shows the splash,
-# deals after a click, and saves and quits on the down arrow.
+# deals after a click, moves a card to a freecell with two clicks, and saves and quits on the
+# down arrow.
 set -u
 korvalis=$1
 for tool in Xvfb xdotool /usr/bin/convert /usr/bin/import; do
@@ -75,6 +76,13 @@ done
 # A click ends the splash and the deal follows: the last card of the first column has a white face.
 xdotool mousemove --window "$window" 240 320 click 1
 wait_for_pixel 17 225 FFFFFF || fail "no card was dealt into the first column (pixel $(pixel 17 225))"
+
+# A click on that card and one on the first freecell move it there.
+[ "$(pixel 24 88)" != FFFFFF ] || fail "the first freecell is not empty after the deal"
+xdotool mousemove --window "$window" 34 450 click 1
+sleep 0.3
+xdotool mousemove --window "$window" 30 160 click 1
+wait_for_pixel 24 88 FFFFFF || fail "the card was not drawn in the freecell (pixel $(pixel 24 88))"
 
 # The down arrow says goodbye and ends the program, saving the player's data.
 xdotool windowfocus --sync "$window" 2>/dev/null
