@@ -72,22 +72,43 @@ bool sameName(const std::string& a, const std::string& b) {
     return true;
 }
 
+namespace {
+
+// Long binary values go on over several lines that end with a backslash; a blank line or the
+// next key ends them, so a damaged line never swallows what follows it.
+bool continuesWith(const RegistryEntry& entry, const std::string& next) {
+    return entry.isValue && !entry.data.empty() && entry.data.back() == '\\' && !next.empty() && next.front() != '[';
+}
+
+// A line that ends with a backslash but was not continued is written with a blank line after
+// it, so that reading the file again keeps it apart from the next one.
+void appendLine(std::string& text, const std::string& line) {
+    text += line + "\n";
+    if (!line.empty() && line.back() == '\\') {
+        text += "\n";
+    }
+}
+
+}  // namespace
+
 RegistryDocument RegistryDocument::parse(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream input(text);
+    for (std::string line; std::getline(input, line);) {
+        lines.push_back(trimmed(line));
+    }
     RegistryDocument document;
     RegistrySection* section = nullptr;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::string content = trimmed(line);
-        // Long binary values go on over several lines that end with a backslash.
-        while (!content.empty() && content.back() == '\\' && content.find('=') != std::string::npos &&
-               std::getline(lines, line)) {
-            content += "\n" + trimmed(line);
-        }
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const std::string& content = lines[k];
         if (content.size() >= 2 && content.front() == '[' && content.back() == ']') {
             section = &document.findOrAdd(content.substr(1, content.size() - 2));
         } else if (section != nullptr && !content.empty()) {
-            section->entries.push_back(parseEntry(content));
+            RegistryEntry entry = parseEntry(content);
+            while (k + 1 < lines.size() && continuesWith(entry, lines[k + 1])) {
+                entry.data += "\n" + lines[++k];
+            }
+            section->entries.push_back(entry);
         }
     }
     return document;
@@ -99,11 +120,11 @@ std::string RegistryDocument::serialize() const {
         text += "\n[" + section.key + "]\n";
         for (const RegistryEntry& entry : section.entries) {
             if (!entry.isValue) {
-                text += entry.raw + "\n";
+                appendLine(text, entry.raw);
             } else if (entry.name == "@") {
-                text += "@=" + entry.data + "\n";
+                appendLine(text, "@=" + entry.data);
             } else {
-                text += formatText(entry.name) + "=" + entry.data + "\n";
+                appendLine(text, formatText(entry.name) + "=" + entry.data);
             }
         }
     }

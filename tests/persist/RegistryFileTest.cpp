@@ -80,12 +80,16 @@ TEST(RegistryFile, AFailedWriteKeepsTheOldFile) {
 
 TEST(RegistryFile, DamagedTextIsReadAsFarAsItGoes) {
     const char* damaged[] = {"", "REGEDIT4", "[", "]\n[", "\"a\"=dword:1\n[HKEY_X]\n\"unterminated=dword:1",
-                             "[HKEY_X]\n\"a\"\n\"b\"=\n@=\"d\"\n\"c\"=dword:\n\"e\"=\"\\", "[K]\n\"v\"=hex:0,\\"};
+                             "[HKEY_X]\n\"a\"\n\"b\"=\n@=\"d\"\n\"c\"=dword:\n\"e\"=\"\\", "[K]\n\"v\"=hex:0,\\",
+                             "[K]\n\\=\\", "[K]\n\"v\"=hex:0,\\\n\n[L]\n\"w\"=dword:1"};
     for (const char* text : damaged) {
         RegistryDocument document = RegistryDocument::parse(text);
         RegistryDocument again = RegistryDocument::parse(document.serialize());
         EXPECT_EQ(again.serialize(), document.serialize()) << text;
     }
+    RegistryDocument cut = RegistryDocument::parse("[K]\n\"v\"=hex:0,\\\n[L]\n\"w\"=dword:1\n");
+    ASSERT_NE(cut.find("L"), nullptr);  // a value cut short never swallows the next key
+    EXPECT_NE(findValue(*cut.find("L"), "w"), nullptr);
     RegistryDocument document = RegistryDocument::parse("[HKEY_X]\n\"unterminated=dword:1\n\"ok\"=dword:2\n");
     RegistryEntry* ok = findValue(*document.find("HKEY_X"), "ok");
     ASSERT_NE(ok, nullptr);
