@@ -73,9 +73,12 @@ for _ in $(seq 1 50); do
 done
 [ "${white:-0}" -gt 100 ] || fail "the splash shows no notice"
 
-# A click ends the splash and the deal follows: the last card of the first column has a white face.
+# A click ends the splash and the deal follows: the last card of the first column has a white face,
+# and so, once the deal is over, has the last card dealt, at the foot of the fourth column.
 xdotool mousemove --window "$window" 240 320 click 1
 wait_for_pixel 17 225 FFFFFF || fail "no card was dealt into the first column (pixel $(pixel 17 225))"
+wait_for_pixel 104 225 FFFFFF || fail "the deal did not end (pixel $(pixel 104 225))"
+sleep 0.3
 
 # A click on that card and one on the first freecell move it there.
 [ "$(pixel 24 88)" != FFFFFF ] || fail "the first freecell is not empty after the deal"
