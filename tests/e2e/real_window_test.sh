@@ -1,9 +1,10 @@
 #!/bin/bash
-# The real program in a real X window under Xvfb: it starts on a new device, shows the splash,
-# deals after a click, moves a card to a freecell with two clicks, and saves and quits on the
-# down arrow.
+# The real program in a real X window under Xvfb: it starts, shows the splash, deals game 1
+# after a click, moves a card to a freecell with two clicks, and saves and quits on the down
+# arrow.
 set -u
 korvalis=$1
+install=$2
 for tool in Xvfb xdotool /usr/bin/convert /usr/bin/import; do
     if ! command -v "$tool" >/dev/null; then
         echo "skipped: $tool is not installed"
@@ -50,6 +51,24 @@ for _ in $(seq 1 50); do
     xdotool getmouselocation >/dev/null 2>&1 && break
     sleep 0.1
 done
+# An installed device whose next game is number 1, played without autoplay, so the card moved
+# to a freecell stays there.
+"$install" >/dev/null || fail "korvalis-install failed"
+cat >>"$KORVALIS_ROOT/registry.reg" <<'SETTINGS'
+
+[HKEY_LOCAL_MACHINE\SOFTWARE\Tarnwick Software\Korvalis]
+"MinorVersion"=dword:00000001
+"MajorVersion"=dword:00000001
+"CardBack"=dword:00000005
+"AnimationSpeed"=dword:00000006
+"SoundsOn"=dword:00000001
+"AutoplayHomecells"=dword:00000000
+"LongestStreak"=dword:00000000
+"CurrentStreak"=dword:00000000
+"GamesPlayed"=dword:00000000
+"GamesWon"=dword:00000000
+"GameNum"=dword:00000001
+SETTINGS
 "$korvalis" >"$work/game.log" 2>&1 &
 game=$!
 window=
