@@ -80,7 +80,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, HitTests,
                                          Tap{1, 60, "", 0}, Tap{134, 57, "homecell", 0}, Tap{237, 96, "homecell", 3},
                                          Tap{238, 60, "", 0}, Tap{10, 97, "", 0}, Tap{31, 120, "", 0},
                                          Tap{34, 172, "column", 1}, Tap{34, 173, "", 0}, Tap{6, 140, "column", 0},
-                                         Tap{6, 141, "", 0}, Tap{233, 101, "column", 7}, Tap{234, 120, "", 0}));
+                                         Tap{6, 141, "", 0}, Tap{233, 101, "column", 7}, Tap{234, 120, "", 0}),
+                         [](const testing::TestParamInfo<Tap>& info) {
+                             return "At" + std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 TEST_F(BoardLayout, TheTileIsTintedInTheThemeColourAndThemeTwosIsLightenedFirst) {
     Surface grey(1, 1);

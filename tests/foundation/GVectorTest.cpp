@@ -39,7 +39,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GVectorGrowth,
     testing::Values(Growth{4, 4, 8, 5, ""}, Growth{4, 10, 20, 11, ""}, Growth{0, 0, 1, 1, ""},
                     Growth{4, 2, 4, 3, ""}, Growth{4, -1, 4, 0, "in GVector operator[]: \nIndexed with -1. \nMust be >= 0"},
-                    Growth{4, INT32_MAX, 4, 0, "in GVector operator[]: new cannot allocate array"}));
+                    Growth{4, INT32_MAX, 4, 0, "in GVector operator[]: new cannot allocate array"}),
+    [](const testing::TestParamInfo<Growth>& info) {
+        std::string index = info.param.index < 0 ? "Minus" + std::to_string(-info.param.index) : std::to_string(info.param.index);
+        return "Capacity" + std::to_string(info.param.capacity) + "Index" + index;
+    });
 
 struct Report {
     const char* name;

@@ -33,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Mapping{u"\\Windows\\caf\u00e9.wav", "/tmp/root/Windows/caf\xc3\xa9.wav"},
                     Mapping{u"\\Windows\\..\\..\\etc\\passwd", nullptr}, Mapping{u"\\A/../../x", nullptr},
                     Mapping{u"\\..", nullptr}, Mapping{u"Windows\\Default.wav", nullptr}, Mapping{u"", nullptr},
-                    Mapping{nullptr, nullptr}));
+                    Mapping{nullptr, nullptr}),
+    [](const testing::TestParamInfo<Mapping>& info) { return "Path" + std::to_string(info.index); });
 
 TEST(DeviceRoot, PrefersKorvalisRootThenXdgDataHomeThenHome) {
     setenv("HOME", "/home/player", 1);
