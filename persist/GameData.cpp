@@ -61,7 +61,7 @@ void mergeWonPart(SettingsRecord& settings, const std::vector<int32_t>& numbers)
     settings.gameNumber = current;
 }
 
-// Steps 3 to 5 of loading: the header and the two parts.
+// The header and the two lists of the file.
 void readLists(SettingsRecord& settings, DeviceFile* file) {
     uint8_t header[kHeaderBytes];
     uint32_t got = 0;
@@ -94,7 +94,7 @@ void readLists(SettingsRecord& settings, DeviceFile* file) {
     }
 }
 
-// Steps 3 to 5 of saving; false at the first short write.
+// The header and the two lists; false at the first short write.
 bool writeLists(SettingsRecord& settings, DeviceFile* file) {
     std::vector<uint8_t> bytes;
     appendLittleEndian(bytes, settings.wonList.iSize);

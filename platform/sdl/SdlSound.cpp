@@ -12,7 +12,7 @@
 namespace {
 
 SDL_AudioDeviceID gDevice = 0;
-SDL_AudioSpec gSpec{};
+SDL_AudioSpec gDeviceFormat{};
 
 // The device format, in which every sound is queued.
 constexpr int kRate = 44100;
@@ -22,17 +22,17 @@ constexpr int kFramesPerBuffer = 1024;
 // WAV bytes decoded and converted to the device format; empty when they are no WAV.
 std::vector<uint8_t> decode(const uint8_t* bytes, uint32_t size) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wave{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (stream == nullptr || SDL_LoadWAV_RW(stream, 1, &spec, &samples, &length) == nullptr) {
+    if (stream == nullptr || SDL_LoadWAV_RW(stream, 1, &wave, &samples, &length) == nullptr) {
         return {};
     }
     // Whole sounds are converted at once: a stream would drop the end of a resampled sound.
     SDL_AudioCVT convert;
     std::vector<uint8_t> out;
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, gSpec.format, gSpec.channels,
-                          gSpec.freq) >= 0) {
+    if (SDL_BuildAudioCVT(&convert, wave.format, wave.channels, wave.freq, gDeviceFormat.format, gDeviceFormat.channels,
+                          gDeviceFormat.freq) >= 0) {
         out.resize(static_cast<size_t>(length) * static_cast<size_t>(convert.len_mult > 0 ? convert.len_mult : 1));
         std::memcpy(out.data(), samples, length);
         convert.buf = out.data();
@@ -93,7 +93,7 @@ void waitUntilSilent() {
     while (isPlaying()) {
         SDL_Delay(5);
     }
-    SDL_Delay(static_cast<Uint32>(1000 * gSpec.samples / gSpec.freq) + 1);
+    SDL_Delay(static_cast<Uint32>(1000 * gDeviceFormat.samples / gDeviceFormat.freq) + 1);
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ bool openSdlSound() {
     wanted.channels = kChannels;
     wanted.samples = kFramesPerBuffer;
     // Without allowed changes SDL converts to whatever the hardware has behind the device.
-    gDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, &gSpec, 0);
+    gDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, &gDeviceFormat, 0);
     if (gDevice == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

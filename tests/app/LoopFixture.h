@@ -9,7 +9,7 @@
 #include "rules/GameBoard.h"
 #include "rules/Move.h"
 #include "platform/headless/Headless.h"
-#include "tests/fakes/FakeLaterParts.h"
+#include "tests/fakes/FakeView.h"
 #include "tests/support/TestDeviceRoot.h"
 
 // The program opened on the headless backend on an installed device and started up, with the

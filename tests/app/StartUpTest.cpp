@@ -9,7 +9,7 @@
 #include "platform/FileFaults.h"
 #include "platform/SystemMessageBox.h"
 #include "platform/headless/Headless.h"
-#include "tests/fakes/FakeLaterParts.h"
+#include "tests/fakes/FakeView.h"
 #include "tests/support/TestDeviceRoot.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/Suspension.h"
 #include "platform/WindowMessages.h"
 #include "platform/headless/Headless.h"
-#include "tests/fakes/FakeLaterParts.h"
+#include "tests/fakes/FakeView.h"
 #include "tests/support/TestDeviceRoot.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "rules/CardText.h"
 #include "rules/GameBoard.h"
 #include "rules/Move.h"
-#include "tests/fakes/FakeLaterParts.h"
+#include "tests/fakes/FakeView.h"
 
 // The game board with a settings record in memory, in play (state 4) with autoplay off.
 // Boards are laid out from card texts such as "KS QH JC" (bottom card first), with the

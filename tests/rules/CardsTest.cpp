@@ -6,7 +6,7 @@
 #include "rules/CardText.h"
 #include "rules/PokerDeck.h"
 #include "rules/PokerShoe.h"
-#include "tests/fakes/FakeLaterParts.h"
+#include "tests/fakes/FakeView.h"
 
 namespace {
 

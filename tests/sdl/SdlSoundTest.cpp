@@ -66,12 +66,12 @@ TEST(SdlSound, TheClicksSamplesReachTheAudioDevice) {
 TEST(SdlSound, TheBuildsSoundFilesDecode) {
     for (const char* name : {"TarnwickSoftware_ButtonClick.wav", "TarnwickSoftware_Cardflick.wav",
                              "TarnwickSoftware_GameWon.wav", "TarnwickSoftware_GameOver.wav", "Default.wav"}) {
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec wave{};
         Uint8* samples = nullptr;
         Uint32 length = 0;
         std::string path = std::string(KORVALIS_ASSETS_DIR) + "/" + name;
-        ASSERT_NE(SDL_LoadWAV(path.c_str(), &spec, &samples, &length), nullptr) << name << ": " << SDL_GetError();
-        EXPECT_EQ(spec.format, AUDIO_S16LSB);
+        ASSERT_NE(SDL_LoadWAV(path.c_str(), &wave, &samples, &length), nullptr) << name << ": " << SDL_GetError();
+        EXPECT_EQ(wave.format, AUDIO_S16LSB);
         EXPECT_GT(length, 400u) << name;
         SDL_FreeWAV(samples);
     }

@@ -1,4 +1,4 @@
-#include "tests/fakes/FakeLaterParts.h"
+#include "tests/fakes/FakeView.h"
 
 #include <cstdio>
 
