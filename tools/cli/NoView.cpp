@@ -5,7 +5,6 @@
 #include "board/DealAnimation.h"
 #include "panels/Splash.h"
 #include "rules/Card.h"
-#include "ui/MenuBar.h"
 #include "ui/MessageBox.h"
 
 void drawBoard(GameBoard&, Surface&) {}
@@ -31,23 +30,5 @@ void startDealAnimation(GameBoard&) {}
 void Card::draw(Surface&, CardThemeSet&, int32_t, int32_t, int32_t, int32_t) {}
 
 void loadCardFronts() {}
-
-bool MenuBar::stylusDown(Point) {
-    return false;
-}
-
-bool MenuBar::stylusMove(Point) {
-    return false;
-}
-
-bool MenuBar::stylusUp(Point) {
-    return false;
-}
-
-bool MenuBar::anyOpen() const {
-    return false;
-}
-
-void MenuBar::draw(Surface&) {}
 
 void ShowMessageBox(Surface&, const char*, const char*, int32_t, int32_t) {}
