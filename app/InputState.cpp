@@ -1,10 +1,9 @@
 #include "app/InputState.h"
 
-#include "platform/Suspension.h"
+#include "app/GameContext.h"
+#include "app/Suspension.h"
 
 namespace {
-
-InputState gInput;
 
 int32_t keyCode(uint32_t first) {
     return static_cast<int16_t>(first & 0xFFFF);
@@ -27,42 +26,44 @@ bool take(bool& flag) {
 }  // namespace
 
 InputState& inputState() {
-    return gInput;
+    return gameContext().input;
 }
 
 void resetInputState(const DefaultKeys& keys) {
-    gInput = InputState{};
+    InputState& input = inputState();
+    input = InputState{};
     // The key list holds 16-bit codes, widened as signed numbers.
-    gInput.upKey = static_cast<int16_t>(keys.up);
-    gInput.downKey = static_cast<int16_t>(keys.down);
-    gInput.leftKey = static_cast<int16_t>(keys.left);
-    gInput.rightKey = static_cast<int16_t>(keys.right);
-    gInput.buttonAKey = static_cast<int16_t>(keys.buttonA);
+    input.upKey = static_cast<int16_t>(keys.up);
+    input.downKey = static_cast<int16_t>(keys.down);
+    input.leftKey = static_cast<int16_t>(keys.left);
+    input.rightKey = static_cast<int16_t>(keys.right);
+    input.buttonAKey = static_cast<int16_t>(keys.buttonA);
 }
 
 void inputKeyDown(uint32_t first) {
+    InputState& input = inputState();
     int32_t code = keyCode(first);
     // Every comparison is made, so a code stored twice sets both commands.
-    if (code == gInput.upKey) {
-        gInput.restartCommand = true;
+    if (code == input.upKey) {
+        input.restartCommand = true;
     }
-    if (code == gInput.downKey) {
-        gInput.exitCommand = true;
+    if (code == input.downKey) {
+        input.exitCommand = true;
     }
-    if (code == gInput.leftKey) {
-        gInput.undoCommand = true;
+    if (code == input.leftKey) {
+        input.undoCommand = true;
     }
-    if (code == gInput.rightKey) {
-        gInput.redoCommand = true;
+    if (code == input.rightKey) {
+        input.redoCommand = true;
     }
-    if (code == gInput.buttonAKey) {
-        gInput.suspendCommandA = true;
+    if (code == input.buttonAKey) {
+        input.suspendCommandA = true;
     }
     if (code == kKeyF4) {
-        gInput.suspendCommandF4 = true;
+        input.suspendCommandF4 = true;
     }
     if (code == kKeyF3) {
-        gInput.suspendCommandF3 = true;
+        input.suspendCommandF3 = true;
     }
     if (code == kKeySuspendAtOnce) {
         suspendGame();
@@ -70,76 +71,90 @@ void inputKeyDown(uint32_t first) {
 }
 
 void inputKeyUp(uint32_t first) {
+    InputState& input = inputState();
     int32_t code = keyCode(first);
     if (code == kKeyF4) {
-        gInput.suspendCommandF4 = false;
+        input.suspendCommandF4 = false;
     }
     if (code == kKeyF3) {
-        gInput.suspendCommandF3 = false;
+        input.suspendCommandF3 = false;
     }
 }
 
 void inputStylusPress(uint32_t position) {
-    gInput.stylusX = positionX(position);
-    gInput.stylusY = positionY(position);
-    gInput.pressPending = true;
-    gInput.penDown = true;
+    InputState& input = inputState();
+    input.stylusX = positionX(position);
+    input.stylusY = positionY(position);
+    input.pressPending = true;
+    input.penDown = true;
 }
 
 // The release overwrites the press position: the loop delivers it where the stylus left.
 void inputStylusRelease(uint32_t position) {
-    gInput.stylusX = positionX(position);
-    gInput.stylusY = positionY(position);
-    gInput.penDown = false;
+    InputState& input = inputState();
+    input.stylusX = positionX(position);
+    input.stylusY = positionY(position);
+    input.penDown = false;
 }
 
 void inputStylusMove(uint32_t position) {
-    gInput.moveX = positionX(position);
-    gInput.moveY = positionY(position);
+    InputState& input = inputState();
+    input.moveX = positionX(position);
+    input.moveY = positionY(position);
 }
 
 bool takeStylusPress() {
-    return take(gInput.pressPending);
+    InputState& input = inputState();
+    return take(input.pressPending);
 }
 
 void clearMovePosition() {
-    gInput.moveX = -1;
-    gInput.moveY = -1;
+    InputState& input = inputState();
+    input.moveX = -1;
+    input.moveY = -1;
 }
 
 bool takeRestart() {
-    return take(gInput.restartCommand);
+    InputState& input = inputState();
+    return take(input.restartCommand);
 }
 
 bool takeExit() {
-    return take(gInput.exitCommand);
+    InputState& input = inputState();
+    return take(input.exitCommand);
 }
 
 bool takeUndo() {
-    return take(gInput.undoCommand);
+    InputState& input = inputState();
+    return take(input.undoCommand);
 }
 
 bool takeRedo() {
-    return take(gInput.redoCommand);
+    InputState& input = inputState();
+    return take(input.redoCommand);
 }
 
 bool takeSuspendA() {
-    return take(gInput.suspendCommandA);
+    InputState& input = inputState();
+    return take(input.suspendCommandA);
 }
 
 bool takeSuspendF4() {
-    return take(gInput.suspendCommandF4);
+    InputState& input = inputState();
+    return take(input.suspendCommandF4);
 }
 
 bool takeSuspendF3() {
-    return take(gInput.suspendCommandF3);
+    InputState& input = inputState();
+    return take(input.suspendCommandF3);
 }
 
 void endFrameInput() {
-    gInput.restartCommand = false;
-    gInput.exitCommand = false;
-    gInput.undoCommand = false;
-    gInput.redoCommand = false;
-    gInput.suspendCommandA = false;
-    gInput.pressPending = false;
+    InputState& input = inputState();
+    input.restartCommand = false;
+    input.exitCommand = false;
+    input.undoCommand = false;
+    input.redoCommand = false;
+    input.suspendCommandA = false;
+    input.pressPending = false;
 }

@@ -1,48 +1,48 @@
 #include "app/MainLoop.h"
 
-#include "app/ExitProgram.h"
+#include "app/AppStates.h"
+#include "app/GameContext.h"
 #include "app/InputState.h"
 #include "app/StartUp.h"
-#include "board/BoardView.h"
+#include "app/Suspension.h"
+#include "app/WindowProc.h"
 #include "graphics/Surface.h"
 #include "panels/Splash.h"
 #include "persist/GameData.h"
-#include "persist/InstallFolder.h"
 #include "persist/SettingsRecord.h"
 #include "platform/Clock.h"
+#include "platform/ExitProgram.h"
+#include "platform/InstallFolder.h"
 #include "platform/Present.h"
-#include "platform/Suspension.h"
 #include "platform/SystemMessageBox.h"
-#include "platform/WindowProc.h"
 #include "rules/GameBoard.h"
 #include "sound/PlaySound.h"
 #include "sound/SoundBuffer.h"
-#include "ui/MessageBox.h"
 
 namespace {
 
 constexpr int32_t kFrameMilliseconds = 20;
 constexpr uint32_t kWaitStepMilliseconds = 5;
 
-// 1 from the delivered stylus-down until the delivered stylus-up. A press that arrives while
-// an earlier one is tracked is not delivered; the next release ends the earlier press.
-uint8_t gPenTracking = 0;
 
 bool isOnScreen(Point point) {
     return point.x >= 0 && point.x <= 239 && point.y >= 0 && point.y <= 319;
 }
 
+// A press that arrives while an earlier one is tracked is not delivered; the next release ends
+// the earlier press.
 void deliverStylus(GameBoard& game) {
     const InputState& input = inputState();
+    uint8_t& penTracking = gameContext().penTracking;
     if (takeStylusPress()) {
-        if (gPenTracking == 0) {
-            gPenTracking = 1;
+        if (penTracking == 0) {
+            penTracking = 1;
             onStylusDown(game, Point(input.stylusX, input.stylusY));
         }
         clearMovePosition();
-    } else if (gPenTracking == 1) {
+    } else if (penTracking == 1) {
         if (!input.penDown) {
-            gPenTracking = 0;
+            penTracking = 0;
             onStylusUp(game, Point(input.stylusX, input.stylusY));
         } else if (input.moveX >= 0 && input.moveY >= 0) {
             onStylusMove(game, Point(input.moveX, input.moveY));
@@ -53,7 +53,7 @@ void deliverStylus(GameBoard& game) {
 
 void sayGoodbye() {
     saveGameData(settingsRecord());
-    ShowMessageBox(GetScreenSurface(), "Thank you for playing", "Freecell", 0, 2000);
+    gameContext().view->showMessage("Thank you for playing", "Freecell", SoundId::none, 2000);
     pumpMessages();
     exitProgram();
 }
@@ -94,20 +94,33 @@ void waitForFrameEnd(uint32_t frameStart) {
 }
 
 void renderState(GameBoard& game, Surface& surface) {
+    GameView& view = *gameContext().view;
     switch (settingsRecord().state) {
-        case 2:
-            drawBoard(game, surface);
+        case AppState::dealRequested:
+            view.drawBoard(surface);
             game.newGame(false);
             break;
-        case 3:
-            drawDealStep(game, surface);
+        case AppState::dealing:
+            if (view.dealFinished()) {
+                finishDeal();
+            } else {
+                view.drawDealStep(surface);
+            }
             break;
-        case 4:
-        case 5:
-            drawBoardInPlay(game, surface);
+        case AppState::playing:
+        case AppState::won:
+            view.drawBoardInPlay(surface);
             break;
-        default:
+        case AppState::splash:
             break;
+    }
+}
+
+// The splash is drawn first; once its time is up play begins, and the next frame deals.
+void renderSplash(GameBoard& game, Surface& surface) {
+    gameContext().drawSplash(surface);
+    if (splashTimeIsUp(game)) {
+        beginPlayFromSplash();
     }
 }
 
@@ -122,7 +135,7 @@ bool beginMainLoop() {
     createSoundBuffers();
     renderFrame(gameBoard(), GetScreenSurface());
     pumpMessages();
-    gPenTracking = 0;
+    gameContext().penTracking = 0;
     return true;
 }
 
@@ -149,12 +162,12 @@ void runMainLoop() {
     }
 }
 
-bool onStylusDown(GameBoard& game, Point point) {
-    return game.menuBar.stylusDown(point);
+bool onStylusDown(GameBoard&, Point point) {
+    return menuBar().stylusDown(point);
 }
 
-bool onStylusMove(GameBoard& game, Point point) {
-    return game.menuBar.stylusMove(point);
+bool onStylusMove(GameBoard&, Point point) {
+    return menuBar().stylusMove(point);
 }
 
 bool onStylusUp(GameBoard& game, Point point) {
@@ -162,48 +175,51 @@ bool onStylusUp(GameBoard& game, Point point) {
         return false;
     }
     SettingsRecord& settings = settingsRecord();
-    if (settings.state == 1) {
-        playSound(1, settings.soundEnabled != 0);
-        settings.state = 2;
-        rebuildBoardBackground(settings.cardTheme);
-        game.menuBar.activePanel = nullptr;
+    GameContext& context = gameContext();
+    if (settings.state == AppState::splash) {
+        playSound(SoundId::click, settings.soundEnabled != 0);
+        beginPlayFromSplash();
         return true;
     }
-    bool taken = game.menuBar.stylusUp(point);
+    MenuBar& bar = menuBar();
+    bool taken = bar.stylusUp(point);
     if (!taken) {
         switch (settings.state) {
-            case 3:
-                settings.state = 4;
+            case AppState::dealing:
+                finishDeal();
                 break;
-            case 4:
-                tapBoard(game, point);
+            case AppState::playing:
+                context.view->tapBoard(point);
                 break;
-            case 5:
+            case AppState::won:
                 game.startNewGame();
-                playSound(1, settings.soundEnabled != 0);
+                playSound(SoundId::click, settings.soundEnabled != 0);
                 break;
-            default:
+            case AppState::splash:
+            case AppState::dealRequested:
                 break;
         }
-    } else if (game.menuBar.activePanel == nullptr && game.menuBar.anyOpen()) {
-        game.redrawUnderMenu = 1;
+    } else if (bar.activePanel == nullptr && bar.anyOpen()) {
+        context.redrawUnderMenu = 1;
     }
     return true;
 }
 
 void renderFrame(GameBoard& game, Surface& surface) {
     SettingsRecord& settings = settingsRecord();
-    if (settings.state == 1) {
-        drawSplash(game, surface);
+    if (settings.state == AppState::splash) {
+        renderSplash(game, surface);
         return;
     }
-    if (game.redrawUnderMenu != 0) {
-        game.redrawUnderMenu = 0;
-        if (settings.state == 2) {
+    GameContext& context = gameContext();
+    MenuBar& bar = menuBar();
+    if (context.redrawUnderMenu != 0) {
+        context.redrawUnderMenu = 0;
+        if (settings.state == AppState::dealRequested) {
             return;
         }
-    } else if (game.menuBar.activePanel != nullptr || game.menuBar.anyOpen()) {
-        game.menuBar.draw(surface);
+    } else if (bar.activePanel != nullptr || bar.anyOpen()) {
+        bar.draw(surface);
         return;
     }
     renderState(game, surface);

@@ -1,6 +1,6 @@
 #include "app/StartUp.h"
 
-#include "app/ExitProgram.h"
+#include "app/GameContext.h"
 #include "board/BoardBackground.h"
 #include "board/CardThemeSet.h"
 #include "board/ImagesSheet.h"
@@ -9,9 +9,9 @@
 #include "persist/RegistrySettings.h"
 #include "persist/SettingsRecord.h"
 #include "platform/Clock.h"
+#include "platform/ExitProgram.h"
 #include "platform/SystemMessageBox.h"
 #include "rules/GameBoard.h"
-#include "ui/MessageBox.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ bool recoverConfiguration(RegistryRecord* record) {
             return false;
         }
         // The settings record does not exist yet, so the box plays no sound.
-        ShowMessageBox(GetScreenSurface(), "Configuration Error.\nRecovering baseline config...!", "Problem:", 0,
-                       2000);
+        gameContext().view->showMessage("Configuration Error.\nRecovering baseline config...!", "Problem:",
+                                        SoundId::none, 2000);
     }
     if (record->MajorVersion < 1) {
         record->MajorVersion = 1;
@@ -48,7 +48,7 @@ void buildGame() {
     loadImagesSheet();
     setUpBackgroundTile();
     gameBoard().startTime = GetTickCount();
-    settingsRecord().state = 1;
+    settingsRecord().state = AppState::splash;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/GameContext.h"
 #include "app/MainLoop.h"
 #include "board/BoardBackground.h"
 #include "board/BoardView.h"
@@ -33,6 +34,7 @@ void installPictures() {
 
 // Game 1 some moves in: three cards in the freecells, one column selected.
 GameBoard& midGame() {
+    static GameContext context;
     installPictures();
     allocateBackBuffer();
     createGameBoard();
@@ -46,8 +48,8 @@ GameBoard& midGame() {
     settings.gameNumber = 1;
     GameBoard& game = gameBoard();
     game.newGame(true);
-    settings.state = 4;
-    rebuildBoardBackground(settings.cardTheme);
+    settings.state = AppState::playing;
+    retintBackgroundTile(settings.cardTheme);
     for (int32_t f = 0; f < 3; ++f) {
         game.executeMove(new ColumnToFreecellMove(game, f + 2, f));
     }

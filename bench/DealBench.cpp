@@ -2,12 +2,15 @@
 
 #include "persist/SettingsRecord.h"
 #include "rules/GameBoard.h"
+#include "tools/cli/ScreenlessView.h"
 
 namespace {
 
 // A new deal for a game number, as every new game makes: clearing, the 21-pass shuffle and
 // dealing the 52 cards.
 void BM_DealAGame(benchmark::State& state) {
+    cli::ScreenlessView view;
+    setBoardEvents(&view);
     createSettingsRecord(0, false);
     GameBoard& game = gameBoard();
     int32_t number = 0;

@@ -11,6 +11,7 @@
 #include "graphics/Primitives.h"
 #include "graphics/SpriteSheet.h"
 #include "graphics/Surface.h"
+#include "ui/MenuBar.h"
 #include "persist/SettingsRecord.h"
 #include "rules/GameBoard.h"
 
@@ -117,7 +118,7 @@ void drawTiles(Surface& surface) {
     copyTileAt(surface, 127, 168);
 }
 
-void drawBoardBackground(GameBoard& game, Surface& surface) {
+void drawBoardBackground(GameBoard&, Surface& surface) {
     TWRectangle(surface, 0, 0, 239, 319, 0, 0, themeColour(kBoardColour));
     drawTiles(surface);
     TWBlit(imagesSheet(), surface, 51, 23, 139, 31, 0, 84);
@@ -126,5 +127,10 @@ void drawBoardBackground(GameBoard& game, Surface& surface) {
     SettingsRecord* settings = settingsRecordIfMade();
     std::snprintf(label, sizeof label, "Game %d", settings != nullptr ? settings->gameNumber : 0);
     drawColouredText(GetPlainFont(), surface, 237, 310, label, 2, kWhite);
-    game.menuBar.draw(surface);
+    menuBar().draw(surface);
+}
+
+void releaseBackgroundTile() {
+    delete gTile;
+    gTile = nullptr;
 }

@@ -8,6 +8,7 @@ class Surface;
 // The 56 x 56 tile the board's background is made of: the picture from the images sheet,
 // turned monochrome in the theme's board colour.
 Surface& backgroundTile();
+void releaseBackgroundTile();
 
 // When the board is first set up the tile is tinted with a fixed colour; the splash shows it so.
 void setUpBackgroundTile();

@@ -1,10 +1,10 @@
 #include "board/BoardHitTests.h"
-#include "board/BoardView.h"
+#include "board/BoardTap.h"
 #include "rules/GameBoard.h"
 
 // Only one pile is ever found: a freecell hit ends the search even when the cell is empty.
 // Homecells are only looked at once a source is selected.
-void tapBoard(GameBoard& game, Point point) {
+void tapBoardAt(GameBoard& game, Point point) {
     int32_t index = 0;
     bool sourceSelected = game.sourceKind != kNoPile;
     if (freecellHit(game, point.x, point.y, index)) {

@@ -1,10 +1,18 @@
 #include "board/BoardView.h"
 
 #include "board/BoardBackground.h"
+#include "board/BoardTap.h"
+#include "board/CardDrawing.h"
+#include "board/CardFlight.h"
+#include "board/DealAnimation.h"
 #include "board/PileDrawing.h"
 #include "graphics/ColouredText.h"
 #include "graphics/Font.h"
+#include "graphics/Surface.h"
 #include "persist/SettingsRecord.h"
+#include "rules/GameBoard.h"
+#include "ui/FrameHost.h"
+#include "ui/MessageBox.h"
 
 namespace {
 
@@ -20,18 +28,63 @@ void drawUndoHint(Surface& surface) {
 
 }  // namespace
 
-void rebuildBoardBackground(int32_t cardTheme) {
+int32_t BoardView::animationFrames() {
+    return ::animationFrames();
+}
+
+void BoardView::redrawBoard() {
+    frameHost().renderFrame();
+}
+
+void BoardView::flyCard(Card* card, Point from, Point to, int32_t frames) {
+    animateCardMove(card, from, to, frames);
+}
+
+void BoardView::startDealAnimation() {
+    ::startDealAnimation(gameBoard());
+}
+
+void BoardView::showMessage(const char* text, const char* title, SoundId sound, int32_t timeOutMilliseconds) {
+    ShowMessageBox(GetScreenSurface(), text, title, sound, timeOutMilliseconds);
+}
+
+void BoardView::pumpMessages() {
+    frameHost().pumpMessages();
+}
+
+void BoardView::loadCardFronts() {
+    ::loadCardFronts();
+}
+
+void BoardView::drawCard(const Card& card, Surface& surface, CardThemeSet& themes, int32_t x, int32_t y,
+                         int32_t clipRight, int32_t clipBottom) {
+    drawCardPicture(card, surface, themes, x, y, clipRight, clipBottom);
+}
+
+void BoardView::drawBoard(Surface& surface) {
+    drawBoardBackground(gameBoard(), surface);
+}
+
+void BoardView::rebuildBoardBackground(int32_t cardTheme) {
     retintBackgroundTile(cardTheme);
 }
 
-void drawBoard(GameBoard& game, Surface& surface) {
-    drawBoardBackground(game, surface);
+bool BoardView::dealFinished() {
+    return ::dealFinished();
 }
 
-void drawBoardInPlay(GameBoard& game, Surface& surface) {
-    drawBoardBackground(game, surface);
-    drawPiles(game, surface);
+void BoardView::drawDealStep(Surface& surface) {
+    ::drawDealStep(gameBoard(), surface);
+}
+
+void BoardView::drawBoardInPlay(Surface& surface) {
+    drawBoardBackground(gameBoard(), surface);
+    drawPiles(gameBoard(), surface);
     if (settingsRecord().showUndoHint != 0) {
         drawUndoHint(surface);
     }
+}
+
+void BoardView::tapBoard(Point point) {
+    tapBoardAt(gameBoard(), point);
 }

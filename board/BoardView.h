@@ -1,19 +1,28 @@
 #pragma once
 
-#include "foundation/Point.h"
+#include "board/GameView.h"
 
-class GameBoard;
-class Surface;
+// The board as the player sees it on the screen, for the one game board. Drawing the current
+// picture and dispatching messages while a move waits are the frame loop's: the view asks the
+// frame host for them.
+class BoardView : public GameView {
+public:
+    BoardView() = default;
 
-// The board as the player sees it.
-void drawBoard(GameBoard& game, Surface& surface);
-void rebuildBoardBackground(int32_t cardTheme);
+    int32_t animationFrames() override;
+    void redrawBoard() override;
+    void flyCard(Card* card, Point from, Point to, int32_t frames) override;
+    void startDealAnimation() override;
+    void showMessage(const char* text, const char* title, SoundId sound, int32_t timeOutMilliseconds) override;
+    void pumpMessages() override;
+    void loadCardFronts() override;
+    void drawCard(const Card& card, Surface& surface, CardThemeSet& themes, int32_t x, int32_t y, int32_t clipRight,
+                  int32_t clipBottom) override;
 
-// One step of the deal animation (state 3).
-void drawDealStep(GameBoard& game, Surface& surface);
-
-// The board while playing and once won (states 4 and 5).
-void drawBoardInPlay(GameBoard& game, Surface& surface);
-
-// A release on the board while playing.
-void tapBoard(GameBoard& game, Point point);
+    void drawBoard(Surface& surface) override;
+    void rebuildBoardBackground(int32_t cardTheme) override;
+    bool dealFinished() override;
+    void drawDealStep(Surface& surface) override;
+    void drawBoardInPlay(Surface& surface) override;
+    void tapBoard(Point point) override;
+};

@@ -1,3 +1,5 @@
+#include "board/CardDrawing.h"
+
 #include "board/CardFronts.h"
 #include "board/CardThemeSet.h"
 #include "graphics/Colour.h"
@@ -86,14 +88,19 @@ void loadCardFronts() {
     }
 }
 
-void Card::draw(Surface& surface, CardThemeSet& themes, int32_t x, int32_t y, int32_t clipRight,
-                int32_t clipBottom) {
+void releaseCardFronts() {
+    delete gFronts.sheet;
+    gFronts = CardFronts{};
+}
+
+void drawCardPicture(const Card& card, Surface& surface, CardThemeSet& themes, int32_t x, int32_t y,
+                     int32_t clipRight, int32_t clipBottom) {
     int32_t right = clipOr(clipRight, surface.width - 1);
     int32_t bottom = clipOr(clipBottom, surface.height - 1);
-    if (faceUp == 0) {
+    if (card.faceUp == 0) {
         // A back is drawn unclipped.
         drawBack(surface, themes, currentCardTheme(), x, y, surface.width - 1, surface.height - 1);
         return;
     }
-    drawFace(*this, surface, themes, currentCardTheme(), x, y, right, bottom);
+    drawFace(card, surface, themes, currentCardTheme(), x, y, right, bottom);
 }

@@ -62,3 +62,8 @@ void animateCardMove(Card* card, Point from, Point to, int32_t frames) {
         waitForFrame(start);
     }
 }
+
+void releaseCardSprite() {
+    delete gSprite;
+    gSprite = nullptr;
+}

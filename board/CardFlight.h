@@ -12,3 +12,6 @@ int32_t animationFrames();
 // Flies the card from one point to the other over the board already drawn in the back buffer;
 // returns once it has arrived. The caller has taken the card off its pile and places it after.
 void animateCardMove(Card* card, Point from, Point to, int32_t frames);
+
+// Lets the flights' sprite go; the next flight makes it again.
+void releaseCardSprite();

@@ -75,3 +75,8 @@ int32_t currentCardTheme() {
 uint16_t themeColour(int32_t k) {
     return cardThemeSet().colour(currentCardTheme(), k);
 }
+
+void destroyCardThemeSet() {
+    delete gThemes;
+    gThemes = nullptr;
+}

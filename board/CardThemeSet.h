@@ -40,6 +40,7 @@ enum ThemeColour : int32_t {
 
 // Made once at start-up; it lives until the process ends.
 void createCardThemeSet();
+void destroyCardThemeSet();
 CardThemeSet& cardThemeSet();
 
 // The colour of the theme the settings have chosen.

@@ -1,19 +1,16 @@
 #include "board/DealAnimation.h"
 
 #include "board/BoardBackground.h"
-#include "board/BoardView.h"
 #include "board/CardFlight.h"
 #include "board/CardThemeSet.h"
 #include "board/PileDrawing.h"
 #include "graphics/Surface.h"
-#include "persist/SettingsRecord.h"
 #include "rules/GameBoard.h"
 #include "rules/PilePositions.h"
 
 namespace {
 
 constexpr int32_t kDealtCards = 52;
-constexpr uint32_t kPlaying = 4;
 const Point kDeckPosition(5, 276);
 
 int32_t gDealCounter = 0;
@@ -39,15 +36,18 @@ int32_t dealCounter() {
     return gDealCounter;
 }
 
+bool dealFinished() {
+    return gDealCounter >= kDealtCards;
+}
+
 void startDealAnimation(GameBoard& game) {
     gDealCounter = 0;
     drawDealStep(game, GetScreenSurface());
 }
 
+// The frame loop ends the deal once it is finished, before asking for another step.
 void drawDealStep(GameBoard& game, Surface& surface) {
-    SettingsRecord& settings = settingsRecord();
-    if (gDealCounter >= kDealtCards) {
-        settings.state = kPlaying;
+    if (dealFinished()) {
         return;
     }
     drawBoardBackground(game, surface);

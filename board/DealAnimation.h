@@ -10,3 +10,10 @@ void startDealAnimation(GameBoard& game);
 
 // How many cards of the deal have been shown so far (0 to 52).
 int32_t dealCounter();
+
+// Every card of the deal has been shown.
+bool dealFinished();
+
+// One step of the deal: the board, the deck and the cards dealt so far, then the next card
+// flies to its place. Nothing once the deal is finished.
+void drawDealStep(GameBoard& game, Surface& surface);

@@ -18,3 +18,8 @@ SpriteSheet& imagesSheet() {
     loadImagesSheet();
     return *gImages;
 }
+
+void releaseImagesSheet() {
+    delete gImages;
+    gImages = nullptr;
+}

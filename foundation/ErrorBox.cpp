@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "app/ExitProgram.h"
+#include "platform/ExitProgram.h"
 #include "platform/SystemMessageBox.h"
 
 namespace {

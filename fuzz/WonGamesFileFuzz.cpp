@@ -10,7 +10,7 @@
 #include <string>
 
 #include "persist/GameData.h"
-#include "persist/InstallFolder.h"
+#include "platform/InstallFolder.h"
 #include "persist/SettingsRecord.h"
 
 namespace {

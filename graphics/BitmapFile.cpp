@@ -6,7 +6,7 @@
 #include <string>
 
 #include "graphics/Colour.h"
-#include "persist/InstallFolder.h"
+#include "platform/InstallFolder.h"
 #include "platform/Files.h"
 
 namespace {

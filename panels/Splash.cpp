@@ -1,20 +1,17 @@
 #include "panels/Splash.h"
 
 #include "board/BoardBackground.h"
-#include "board/BoardView.h"
 #include "board/ImagesSheet.h"
 #include "graphics/Colour.h"
 #include "graphics/ColouredText.h"
 #include "graphics/Font.h"
 #include "graphics/SpriteSheet.h"
-#include "persist/SettingsRecord.h"
 #include "platform/Clock.h"
 #include "rules/GameBoard.h"
 
 namespace {
 
 constexpr int32_t kSplashMilliseconds = 2001;
-constexpr uint32_t kDealRequested = 2;
 
 void drawNotice(Surface& surface) {
     Font& bold = GetBoldFont();
@@ -25,18 +22,15 @@ void drawNotice(Surface& surface) {
 
 }  // namespace
 
-void drawSplash(GameBoard& game, Surface& surface) {
+void drawSplash(Surface& surface) {
     drawTiles(surface);
     const SpriteSheet& images = imagesSheet();
     TWBlit(images, surface, 9, 12, 223, 33, 57, 0);
     TWBlit(images, surface, 9, 65, 223, 49, 57, 34);
     TWBlit(images, surface, 9, 135, 223, 33, 57, 0);
     drawNotice(surface);
-    if (static_cast<int32_t>(GetTickCount() - game.startTime) < kSplashMilliseconds) {
-        return;
-    }
-    SettingsRecord& settings = settingsRecord();
-    rebuildBoardBackground(settings.cardTheme);
-    settings.state = kDealRequested;
-    game.menuBar.activePanel = nullptr;
+}
+
+bool splashTimeIsUp(const GameBoard& game) {
+    return static_cast<int32_t>(GetTickCount() - game.startTime) >= kSplashMilliseconds;
 }

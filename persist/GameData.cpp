@@ -6,7 +6,7 @@
 
 #include "foundation/ErrorBox.h"
 #include "persist/GameLists.h"
-#include "persist/InstallFolder.h"
+#include "platform/InstallFolder.h"
 #include "persist/RegistryRecord.h"
 #include "persist/RegistrySettings.h"
 #include "persist/SettingsCopies.h"
@@ -17,7 +17,6 @@
 namespace {
 
 constexpr uint32_t kHeaderBytes = 8;
-constexpr int32_t kGameOverSound = 7;
 
 std::u16string wonGamesPath() {
     return std::u16string(installFolder()) + u"\\GamesWon.txt";
@@ -128,7 +127,7 @@ void loadGameData(SettingsRecord& settings) {
     }
     DeviceFile* file = openFileForReading(wonGamesPath().c_str());
     if (file == nullptr) {
-        playSound(kGameOverSound, true);
+        playSound(SoundId::gameOver, true);
     } else {
         readLists(settings, file);
         closeFile(file);

@@ -32,3 +32,8 @@ RegistryRecord* allocateRegistryRecord() {
 RegistryRecord* registryRecord() {
     return gRecord;
 }
+
+void freeRegistryRecord() {
+    delete gRecord;
+    gRecord = nullptr;
+}

@@ -28,3 +28,4 @@ extern const RegistryValue kRegistryValues[11];
 // Made zero-filled once, by start-up, before anything reads the configuration; null before.
 RegistryRecord* allocateRegistryRecord();
 RegistryRecord* registryRecord();
+void freeRegistryRecord();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "persist/InstallFolder.h"
+#include "platform/InstallFolder.h"
 #include "persist/RandomGameNumber.h"
 #include "persist/RegistryRecord.h"
 #include "platform/Registry.h"
@@ -23,13 +23,13 @@ void holdKey(RegistryKey* key) {
     gHeldKey = key;
 }
 
+}  // namespace
+
 bool releaseHeldKey() {
     bool written = gHeldKey == nullptr || closeRegistryKey(gHeldKey);
     gHeldKey = nullptr;
     return written;
 }
-
-}  // namespace
 
 bool registryKeyExists() {
     RegistryKey* key = openRegistryKey(kSettingsKey);

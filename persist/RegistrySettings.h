@@ -15,3 +15,7 @@ bool writeBaselineConfiguration(RegistryRecord* record);
 // Reads "InstallDir" into the install folder; false (the default kept) when it is missing,
 // unreadable or longer than the folder can hold.
 bool readInstallFolder();
+
+// Closes the key the settings layer keeps open between reads and writes; false when its
+// changes could not be written.
+bool releaseHeldKey();

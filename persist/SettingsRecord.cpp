@@ -30,3 +30,8 @@ SettingsRecord& settingsRecord() {
     }
     return *gRecord;
 }
+
+void destroySettingsRecord() {
+    delete gRecord;
+    gRecord = nullptr;
+}

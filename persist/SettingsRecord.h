@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "foundation/GVector.h"
+#include "persist/AppState.h"
 
 // The one in-memory record of the application state, the options, the statistics and the game
 // lists, shared by every part of the game.
@@ -11,7 +12,7 @@ struct SettingsRecord {
     // it; one that is not (the command-line player's) lives in memory only.
     explicit SettingsRecord(int32_t themeCount, bool keptInStorage = true);
 
-    uint32_t state = 1;
+    AppState state = AppState::splash;
     int32_t cardTheme = 5;
     int32_t themeCount = 0;
     int32_t animationSpeed = 4;
@@ -35,6 +36,7 @@ struct SettingsRecord {
 // Made once while the game is built at start-up; it lives until the process ends. The
 // command-line player makes one that is not kept in storage.
 void createSettingsRecord(int32_t themeCount, bool keptInStorage = true);
+void destroySettingsRecord();
 
 // Null until it has been made.
 SettingsRecord* settingsRecordIfMade();

@@ -1,17 +1,16 @@
 #include "rules/CardSteps.h"
 
-#include "app/MainLoop.h"
-#include "board/CardFlight.h"
-#include "graphics/Surface.h"
+#include "rules/BoardEvents.h"
 #include "rules/GameBoard.h"
 #include "rules/PilePositions.h"
 
 namespace {
 
 // The board is drawn with the card already off its pile, then the card flies over it.
-void fly(GameBoard& game, Card* card, Point from, Point to, int32_t frames) {
-    renderFrame(game, GetScreenSurface());
-    animateCardMove(card, from, to, frames);
+void fly(Card* card, Point from, Point to, int32_t frames) {
+    BoardEvents& events = boardEvents();
+    events.redrawBoard();
+    events.flyCard(card, from, to, frames);
 }
 
 // A card leaves a column from the place it had: the column's size once it is off.
@@ -31,12 +30,12 @@ Card* takeFromFreecell(GameBoard& game, int32_t freecell) {
 // A card arrives on a column at the place it will take: the column's size before it lands.
 void flyOntoColumn(GameBoard& game, Card* card, Point from, int32_t column, int32_t frames) {
     GVector<Card*>& cards = game.columns[column];
-    fly(game, card, from, columnPosition(game, column, cards.iSize), frames);
+    fly(card, from, columnPosition(game, column, cards.iSize), frames);
     cards[cards.iSize] = card;
 }
 
 void flyOntoHomecell(GameBoard& game, Card* card, Point from, int32_t homecell, int32_t frames) {
-    fly(game, card, from, homecellPosition(game, homecell), frames);
+    fly(card, from, homecellPosition(game, homecell), frames);
     GVector<Card*>& home = game.homecells[homecell];
     home[home.iSize] = card;
 }
@@ -46,7 +45,7 @@ void flyOntoHomecell(GameBoard& game, Card* card, Point from, int32_t homecell, 
 void stepColumnToFreecell(GameBoard& game, int32_t column, int32_t freecell, int32_t frames) {
     Point from(0, 0);
     Card* card = takeFromColumn(game, column, from);
-    fly(game, card, from, freecellPosition(game, freecell), frames);
+    fly(card, from, freecellPosition(game, freecell), frames);
     game.freecells[freecell] = card;
 }
 

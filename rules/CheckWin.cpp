@@ -1,18 +1,11 @@
 #include <cstdio>
 
-#include "app/MainLoop.h"
-#include "graphics/Surface.h"
 #include "persist/GameLists.h"
 #include "persist/SettingsRecord.h"
-#include "platform/WindowProc.h"
+#include "rules/BoardEvents.h"
 #include "rules/GameBoard.h"
-#include "ui/MessageBox.h"
 
 namespace {
-
-constexpr uint32_t kPlaying = 4;
-constexpr uint32_t kWon = 5;
-constexpr int32_t kGameWonSound = 6;
 
 bool allCardsHome(GameBoard& game) {
     for (int32_t h = 0; h < kHomecells; ++h) {
@@ -37,18 +30,19 @@ void countTheWin(SettingsRecord& settings) {
 
 void GameBoard::checkWin() {
     SettingsRecord& settings = settingsRecord();
-    if (settings.state != kPlaying || !allCardsHome(*this)) {
+    if (settings.state != AppState::playing || !allCardsHome(*this)) {
         return;
     }
-    settings.state = kWon;
-    renderFrame(*this, GetScreenSurface());
-    pumpMessages();
+    settings.state = AppState::won;
+    BoardEvents& events = boardEvents();
+    events.redrawBoard();
+    events.pumpMessages();
     countTheWin(settings);
     if (settings.wonList.iSize == wonListLimit) {
         std::snprintf(messageBuffer, sizeof messageBuffer, "Congratulations.  You won %d unique games!!",
                       wonListLimit);
-        ShowMessageBox(GetScreenSurface(), messageBuffer, "Game Over", kGameWonSound, 4000);
+        events.showMessage(messageBuffer, "Game Over", SoundId::gameWon, 4000);
     } else {
-        ShowMessageBox(GetScreenSurface(), "You Won!", "Game Over", kGameWonSound, 2000);
+        events.showMessage("You Won!", "Game Over", SoundId::gameWon, 2000);
     }
 }

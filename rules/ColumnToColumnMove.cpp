@@ -1,7 +1,6 @@
 #include <cstdio>
 
-#include "board/CardFlight.h"
-#include "graphics/Surface.h"
+#include "rules/BoardEvents.h"
 #include "persist/SettingsRecord.h"
 #include "rules/CardSteps.h"
 #include "rules/GameBoard.h"
@@ -9,11 +8,8 @@
 #include "rules/MoveRules.h"
 #include "rules/PileTransfer.h"
 #include "sound/PlaySound.h"
-#include "ui/MessageBox.h"
 
 namespace {
-
-constexpr int32_t kErrorSound = 4;
 
 // The free space a run is carried through: empty freecells and empty columns, each in
 // ascending order.
@@ -57,11 +53,11 @@ void emptyFreecellsOnto(GameBoard& game, const FreeSpace& space, int32_t column,
 
 void refuseForRoom(GameBoard& game, int32_t capacity, int32_t count) {
     SettingsRecord& settings = settingsRecord();
-    playSound(kErrorSound, settings.soundEnabled != 0);
+    playSound(SoundId::error, settings.soundEnabled != 0);
     settings.errorShown = 1;
     std::snprintf(game.messageBuffer, sizeof game.messageBuffer,
                   "There is only enough room to move %d cards, and you need to move %d.", capacity, count);
-    ShowMessageBox(GetScreenSurface(), game.messageBuffer, "ERROR", 0, 2000);
+    boardEvents().showMessage(game.messageBuffer, "ERROR", SoundId::none, 2000);
     game.sourceKind = kNoPile;
 }
 
@@ -94,7 +90,7 @@ bool ColumnToColumnMove::execute() {
 // Each intermediate column takes f + 1 cards and gives them all back, so the free space ends
 // as it was and the run lies on the destination in its order.
 void ColumnToColumnMove::carryRun() {
-    int32_t frames = animationFrames() / 2;
+    int32_t frames = boardEvents().animationFrames() / 2;
     int32_t f = emptyFreecells(board);
     int32_t k = count - f - 1;
     int32_t c = k > 0 ? (k - 1) / (f + 1) + 1 : 0;

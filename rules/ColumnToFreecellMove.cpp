@@ -1,4 +1,4 @@
-#include "board/CardFlight.h"
+#include "rules/BoardEvents.h"
 #include "rules/CardSteps.h"
 #include "rules/GameBoard.h"
 #include "rules/Move.h"
@@ -13,7 +13,7 @@ bool ColumnToFreecellMove::execute() {
     board.sourceKind = kNoPile;
     board.targetKind = kCellPile;
     board.targetIndex = destination;
-    stepColumnToFreecell(board, source, destination, animationFrames());
+    stepColumnToFreecell(board, source, destination, boardEvents().animationFrames());
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "board/CardFlight.h"
+#include "rules/BoardEvents.h"
 #include "rules/CardSteps.h"
 #include "rules/GameBoard.h"
 #include "rules/Move.h"
@@ -16,7 +16,7 @@ bool ColumnToHomecellMove::execute() {
     board.sourceKind = kNoPile;
     board.targetKind = kCellPile;
     board.targetIndex = destination + kFirstHomecellTarget;
-    stepColumnToHomecell(board, source, destination, animationFrames());
+    stepColumnToHomecell(board, source, destination, boardEvents().animationFrames());
     return true;
 }
 

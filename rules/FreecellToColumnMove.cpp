@@ -1,4 +1,4 @@
-#include "board/CardFlight.h"
+#include "rules/BoardEvents.h"
 #include "rules/CardSteps.h"
 #include "rules/GameBoard.h"
 #include "rules/Move.h"
@@ -16,7 +16,7 @@ bool FreecellToColumnMove::execute() {
     board.sourceKind = kNoPile;
     board.targetKind = kColumnPile;
     board.targetIndex = destination;
-    stepFreecellToColumn(board, source, destination, animationFrames());
+    stepFreecellToColumn(board, source, destination, boardEvents().animationFrames());
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "board/CardFlight.h"
+#include "rules/BoardEvents.h"
 #include "rules/CardSteps.h"
 #include "rules/GameBoard.h"
 #include "rules/Move.h"
@@ -16,7 +16,7 @@ bool FreecellToHomecellMove::execute() {
     board.sourceKind = kNoPile;
     board.targetKind = kCellPile;
     board.targetIndex = destination + kFirstHomecellTarget;
-    stepFreecellToHomecell(board, source, destination, animationFrames());
+    stepFreecellToHomecell(board, source, destination, boardEvents().animationFrames());
     return true;
 }
 

@@ -22,6 +22,11 @@ void createGameBoard() {
     }
 }
 
+void destroyGameBoard() {
+    delete gBoard;
+    gBoard = nullptr;
+}
+
 GameBoard& gameBoard() {
     createGameBoard();
     return *gBoard;

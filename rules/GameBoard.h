@@ -6,7 +6,6 @@
 #include "foundation/GVector.h"
 #include "rules/Card.h"
 #include "rules/PokerShoe.h"
-#include "ui/MenuBar.h"
 
 class Move;
 
@@ -20,7 +19,7 @@ constexpr int32_t kHomecells = 4;
 constexpr int32_t kColumns = 8;
 constexpr int32_t kFirstHomecellTarget = 4;
 
-// The single game object: the piles, the shoe and the move history, and the menu bar it hosts.
+// The single game object: the piles, the shoe and the move history.
 class GameBoard {
 public:
     GameBoard();
@@ -77,20 +76,15 @@ public:
     uint32_t startTime = 0;  // when start-up finished: the splash counts from it
     char messageBuffer[200] = {};
 
-    MenuBar menuBar;
-
-    // Set when the menu bar took a release while a menu stays open, so the next frame draws
-    // the state's picture without the menu.
-    uint8_t redrawUnderMenu = 0;
-
 private:
     void destroyHistory();
     void recordMove(Move* move);
     bool sendHomeFrom(int32_t kind, int32_t index);
 };
 
-// Made once at start-up and never destroyed.
+// Made once at start-up; the game context lets it go when it ends.
 void createGameBoard();
+void destroyGameBoard();
 GameBoard& gameBoard();
 
 // A game number drawn with the generator seeded from the clock.

@@ -3,14 +3,6 @@
 #include "rules/Move.h"
 #include "sound/PlaySound.h"
 
-namespace {
-
-constexpr uint32_t kPlaying = 4;
-constexpr int32_t kCardSound = 2;
-constexpr int32_t kErrorSound = 4;
-
-}  // namespace
-
 void GameBoard::destroyHistory() {
     for (int32_t k = 0; k < storedMoves && k < moveHistory.iCapacity; ++k) {
         delete moveHistory.iData[k];
@@ -40,10 +32,10 @@ bool GameBoard::executeMove(Move* move) {
         return false;
     }
     SettingsRecord& settings = settingsRecord();
-    if (settings.state == kPlaying && move->execute()) {
+    if (settings.state == AppState::playing && move->execute()) {
         settings.noMoveYet = 0;
         settings.showUndoHint = 0;
-        playSound(kCardSound, settings.soundEnabled != 0);
+        playSound(SoundId::card, settings.soundEnabled != 0);
         recordMove(move);
         if (settings.autoplayEnabled != 0) {
             autoplay();
@@ -55,7 +47,7 @@ bool GameBoard::executeMove(Move* move) {
     if (settings.errorShown != 0) {
         settings.errorShown = 0;
     } else {
-        playSound(kErrorSound, settings.soundEnabled != 0);
+        playSound(SoundId::error, settings.soundEnabled != 0);
     }
     delete move;
     return false;

@@ -1,29 +1,23 @@
-#include "app/ExitProgram.h"
-#include "board/DealAnimation.h"
 #include "persist/GameData.h"
 #include "persist/GameLists.h"
 #include "persist/RandomGameNumber.h"
 #include "persist/SettingsRecord.h"
 #include "platform/Clock.h"
+#include "platform/ExitProgram.h"
 #include "platform/Random.h"
+#include "rules/BoardEvents.h"
 #include "rules/GameBoard.h"
 #include "sound/PlaySound.h"
 
 namespace {
 
-constexpr uint32_t kDealRequested = 2;
-constexpr uint32_t kDealing = 3;
-constexpr uint32_t kPlaying = 4;
-constexpr uint32_t kWon = 5;
-constexpr int32_t kClickSound = 1;
-
 void click(const SettingsRecord& settings) {
-    playSound(kClickSound, settings.soundEnabled != 0);
+    playSound(SoundId::click, settings.soundEnabled != 0);
 }
 
 // A game abandoned in play counts no further towards the streak.
 void markStartedAfresh(SettingsRecord& settings) {
-    if (settings.state == kPlaying) {
+    if (settings.state == AppState::playing) {
         settings.currentStreak = 0;
     }
     settings.noMoveYet = 1;
@@ -72,22 +66,22 @@ void GameBoard::clearBoard() {
 void GameBoard::newGame(bool keepNumber) {
     clearBoard();
     SettingsRecord& settings = settingsRecord();
-    if (!keepNumber && settings.state != kDealRequested) {
+    if (!keepNumber && settings.state != AppState::dealRequested) {
         settings.gameNumber = chooseRandomGameNumber();
     }
     shoe->shuffle(static_cast<uint32_t>(settings.gameNumber));
-    settings.state = kDealing;
+    settings.state = AppState::dealing;
     for (int32_t c = 0; shoe->nextIndex < shoe->cards.iSize; c = (c + 1) % kColumns) {
         GVector<Card*>& column = columns[c];
         column[column.iSize] = shoe->dealCard(1, 0);
     }
-    startDealAnimation(*this);
+    boardEvents().startDealAnimation();
 }
 
 // A game with a move that is neither won nor finished counts as lost.
 void GameBoard::startNewGame() {
     SettingsRecord& settings = settingsRecord();
-    if (settings.state != kWon && settings.noMoveYet == 0) {
+    if (settings.state != AppState::won && settings.noMoveYet == 0) {
         addLostGame(settings, settings.gameNumber);
         ++settings.gamesPlayed;
         settings.currentStreak = 0;
@@ -110,7 +104,7 @@ void GameBoard::restartGame() {
 void GameBoard::exitGame() {
     SettingsRecord& settings = settingsRecord();
     click(settings);
-    if (settings.state == kWon) {
+    if (settings.state == AppState::won) {
         settings.gameNumber = chooseRandomGameNumber();
     }
     saveGameData(settings);

@@ -6,11 +6,8 @@
 
 namespace {
 
-constexpr int32_t kClickSound = 1;
-constexpr int32_t kErrorSound = 4;
-
-void sound(int32_t number) {
-    playSound(number, settingsRecord().soundEnabled != 0);
+void sound(SoundId id) {
+    playSound(id, settingsRecord().soundEnabled != 0);
 }
 
 bool isFreecellTarget(int32_t kind, int32_t index) {
@@ -28,7 +25,7 @@ void selectSource(GameBoard& game, int32_t kind, int32_t index) {
     if (holdsCards) {
         game.sourceKind = kind;
         game.sourceIndex = index;
-        sound(kClickSound);
+        sound(SoundId::click);
     }
 }
 
@@ -66,7 +63,7 @@ void GameBoard::tapPile(int32_t kind, int32_t index) {
         return;
     }
     if (kind == kNoPile) {
-        sound(kErrorSound);
+        sound(SoundId::error);
         return;
     }
     targetKind = kind;
@@ -75,7 +72,7 @@ void GameBoard::tapPile(int32_t kind, int32_t index) {
     if (move != nullptr) {
         executeMove(move);
     } else if (sourceKind == kind && sourceIndex == index) {
-        sound(kClickSound);
+        sound(SoundId::click);
         sourceKind = kNoPile;
     } else if (sourceKind == kCellPile && isFreecellTarget(kind, index) && freecells[index] != nullptr) {
         sourceIndex = index;

@@ -63,28 +63,28 @@ void playFromBuffer(SoundBuffer& buffer, const char16_t* name) {
 
 }  // namespace
 
-void playSound(int32_t number, bool enabled) {
-    if (!enabled || number == 0) {
+void playSound(SoundId sound, bool enabled) {
+    if (!enabled || sound == SoundId::none) {
         return;
     }
     Sleep(kPauseMilliseconds);
-    switch (number) {
-        case 1:
+    switch (sound) {
+        case SoundId::click:
             playFromBuffer(clickSoundBuffer(), u"TarnwickSoftware_ButtonClick.wav");
             break;
-        case 2:
+        case SoundId::card:
             playFromBuffer(cardSoundBuffer(), u"TarnwickSoftware_Cardflick.wav");
             break;
-        case 4:
+        case SoundId::error:
             playWaveFile(soundPath(u"Default.wav").c_str(), false, true);
             break;
-        case 6:
+        case SoundId::gameWon:
             playWaveFile(soundPath(u"TarnwickSoftware_GameWon.wav").c_str(), true, false);
             break;
-        case 7:
+        case SoundId::gameOver:
             playWaveFile(soundPath(u"TarnwickSoftware_GameOver.wav").c_str(), true, false);
             break;
-        default:
+        case SoundId::none:
             break;
     }
 }

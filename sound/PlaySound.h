@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include "sound/SoundId.h"
 
-// Sound numbers: 1 click, 2 card, 4 error, 6 game won, 7 game over, 0 none.
-void playSound(int32_t number, bool enabled);
+// Plays one of the game's sounds when sounds are enabled; SoundId::none plays nothing.
+void playSound(SoundId sound, bool enabled);

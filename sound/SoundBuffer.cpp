@@ -1,5 +1,9 @@
 #include "sound/SoundBuffer.h"
 
+#include <initializer_list>
+
+#include "platform/Sound.h"
+
 namespace {
 
 SoundBuffer* gClick = nullptr;
@@ -22,4 +26,17 @@ SoundBuffer& clickSoundBuffer() {
 SoundBuffer& cardSoundBuffer() {
     createSoundBuffers();
     return *gCard;
+}
+
+void destroySoundBuffers() {
+    // A buffer may be playing: its bytes must outlive the sound.
+    stopSound();
+    for (SoundBuffer* buffer : {gClick, gCard}) {
+        if (buffer != nullptr) {
+            delete[] buffer->data;
+        }
+        delete buffer;
+    }
+    gClick = nullptr;
+    gCard = nullptr;
 }

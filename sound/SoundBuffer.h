@@ -12,5 +12,6 @@ struct SoundBuffer {
 
 // The two buffers, empty until the first request of each sound.
 void createSoundBuffers();
+void destroySoundBuffers();
 SoundBuffer& clickSoundBuffer();
 SoundBuffer& cardSoundBuffer();

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "board/BoardBackground.h"
+#include "board/BoardView.h"
+#include "board/CardDrawing.h"
 #include "board/CardFronts.h"
 #include "board/CardThemeSet.h"
 #include "board/ImagesSheet.h"
@@ -22,6 +24,7 @@
 #include "graphics/SpriteSheet.h"
 #include "graphics/Surface.h"
 #include "graphics/Text.h"
+#include "panels/Splash.h"
 #include "persist/SettingsRecord.h"
 #include "platform/headless/Headless.h"
 #include "rules/Card.h"
@@ -195,13 +198,7 @@ void drawBoard(Surface& page, int32_t theme, int32_t left, int32_t top) {
 void drawSplashScreen(Surface& page, int32_t left, int32_t top) {
     Surface screen(240, 320);
     setUpBackgroundTile();
-    drawTiles(screen);
-    TWBlit(imagesSheet(), screen, 9, 12, 223, 33, 57, 0);
-    TWBlit(imagesSheet(), screen, 9, 65, 223, 49, 57, 34);
-    TWBlit(imagesSheet(), screen, 9, 135, 223, 33, 57, 0);
-    drawColouredText(GetBoldFont(), screen, 15, 270, "Korvalis Freecell", 0, kWhite);
-    drawColouredText(GetBoldFont(), screen, 15, 282, "Version 1.0 for the desktop", 0, kWhite);
-    drawColouredText(GetBoldFont(), screen, 15, 294, "Tap the screen to play", 0, kWhite);
+    drawSplash(screen);
     drawEnlarged(page, screen, Region{0, 0, 240, 320}, left, top, 1);
     drawEnlarged(page, screen, Region{0, 0, 240, 180}, left + 252, top, 2);
 }
@@ -213,6 +210,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s ASSETS-FOLDER out.bmp\n", argv[0]);
         return 2;
     }
+    // The cards draw themselves through the board's view.
+    BoardView view;
+    setBoardEvents(&view);
     fs::path root = fs::path(argv[2]).concat(".root");
     bool loaded = loadSheets(argv[1], root);
     std::error_code ignored;

@@ -1,5 +1,7 @@
 #include "ui/MenuBar.h"
 
+#include "foundation/ErrorBox.h"
+
 // The menus and panels are not built yet: the bar takes nothing and draws nothing.
 
 bool MenuBar::stylusDown(Point) {
@@ -19,3 +21,20 @@ bool MenuBar::anyOpen() const {
 }
 
 void MenuBar::draw(Surface&) {}
+
+namespace {
+
+MenuBar* gMenuBar = nullptr;
+
+}  // namespace
+
+void setMenuBar(MenuBar* bar) {
+    gMenuBar = bar;
+}
+
+MenuBar& menuBar() {
+    if (gMenuBar == nullptr) {
+        FatalErrorBox("in MenuBar: \nNo menu bar was handed down.");
+    }
+    return *gMenuBar;
+}

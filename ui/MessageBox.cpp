@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/InputState.h"
 #include "foundation/GVector.h"
 #include "graphics/Colour.h"
 #include "graphics/ColouredText.h"
@@ -12,8 +11,8 @@
 #include "persist/SettingsRecord.h"
 #include "platform/Clock.h"
 #include "platform/Present.h"
-#include "platform/WindowProc.h"
 #include "sound/PlaySound.h"
+#include "ui/FrameHost.h"
 
 namespace {
 
@@ -35,8 +34,8 @@ void drawBox(Surface& surface, const GVector<char*>& lines, const char* title) {
 }
 
 // The sound is only looked up when there is one, so the box works before the settings exist.
-void playBoxSound(int32_t sound) {
-    if (sound == 0) {
+void playBoxSound(SoundId sound) {
+    if (sound == SoundId::none) {
         return;
     }
     SettingsRecord* settings = settingsRecordIfMade();
@@ -45,13 +44,13 @@ void playBoxSound(int32_t sound) {
 
 // One turn of waiting: the messages, then the processor for a moment rather than a busy loop.
 void pumpOnce() {
-    pumpMessages();
+    frameHost().pumpMessages();
     Sleep(1);
 }
 
 }  // namespace
 
-void ShowMessageBox(Surface& surface, const char* text, const char* title, int32_t sound,
+void ShowMessageBox(Surface& surface, const char* text, const char* title, SoundId sound,
                     int32_t timeOutMilliseconds) {
     std::string copy = text != nullptr ? text : "";
     GVector<char*> lines = TWWrapText(copy.data(), kWrapWidth, GetBoldFont(), 4);
@@ -64,14 +63,15 @@ void ShowMessageBox(Surface& surface, const char* text, const char* title, int32
 
     // A press still pending from before the box does not close it, nor do more presses that
     // follow it at once.
-    if (takeStylusPress()) {
+    FrameHost& host = frameHost();
+    if (host.takeStylusPress()) {
         do {
             pumpOnce();
-        } while (takeStylusPress() && !timedOut());
+        } while (host.takeStylusPress() && !timedOut());
     }
     while (!timedOut()) {
         pumpOnce();
-        if (takeStylusPress()) {
+        if (host.takeStylusPress()) {
             return;
         }
     }

@@ -11,6 +11,10 @@
 // window messages, the frames handed to the display and the message boxes that were shown.
 namespace headless {
 
+// Everything back as at the start of a process: the clock at its start, no script, the
+// default display, and nothing recorded.
+void reset();
+
 // The clock.
 void setTickCount(uint32_t ticks);
 const std::vector<uint32_t>& sleeps();

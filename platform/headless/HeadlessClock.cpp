@@ -31,3 +31,12 @@ const std::vector<uint32_t>& sleeps() {
 }
 
 }  // namespace headless
+
+namespace headless::detail {
+
+void resetClock() {
+    gTicks = 0x00A00000u;
+    gSleeps.clear();
+}
+
+}  // namespace headless::detail

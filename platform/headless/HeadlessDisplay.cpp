@@ -81,3 +81,17 @@ int displayResumeCount() {
 }
 
 }  // namespace headless
+
+namespace headless::detail {
+
+void resetDisplay() {
+    gProperties = DisplayProperties{16, 2, 480};
+    gFrameBuffer.assign(240 * 320 * 2, 0);
+    gFirstPixelOffset = 0;
+    gOpens = true;
+    gPresents = 0;
+    gSuspends = 0;
+    gResumes = 0;
+}
+
+}  // namespace headless::detail

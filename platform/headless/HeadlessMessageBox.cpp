@@ -34,3 +34,11 @@ std::vector<std::string> messageBoxTexts() {
 }
 
 }  // namespace headless
+
+namespace headless::detail {
+
+void resetMessageBoxes() {
+    gBoxes.clear();
+}
+
+}  // namespace headless::detail

@@ -65,3 +65,14 @@ void setSoundLength(uint32_t milliseconds) {
 }
 
 }  // namespace headless
+
+namespace headless::detail {
+
+void resetSound() {
+    gSounds.clear();
+    gLength = 100;
+    gPlayingUntil = 0;
+    gPlaying = false;
+}
+
+}  // namespace headless::detail

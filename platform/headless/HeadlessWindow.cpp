@@ -90,3 +90,13 @@ int restoreCount() {
 }
 
 }  // namespace headless
+
+namespace headless::detail {
+
+void resetWindow() {
+    gScript.clear();
+    gMinimized = 0;
+    gRestored = 0;
+}
+
+}  // namespace headless::detail

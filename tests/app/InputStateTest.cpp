@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Suspension.h"
+#include "app/Suspension.h"
 #include "platform/WindowMessages.h"
-#include "platform/WindowProc.h"
+#include "app/WindowProc.h"
 #include "platform/headless/Headless.h"
 
 namespace {

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameContext.h"
 #include "app/MainLoop.h"
+#include "app/WindowProc.h"
+#include "graphics/Surface.h"
 #include "persist/SettingsRecord.h"
 #include "platform/Clock.h"
-#include "platform/EntryRoutine.h"
+#include "app/EntryRoutine.h"
 #include "rules/GameBoard.h"
 #include "rules/Move.h"
 #include "platform/headless/Headless.h"
+#include "tests/fakes/FakeMenuBar.h"
 #include "tests/fakes/FakeView.h"
 #include "tests/support/TestDeviceRoot.h"
 
@@ -19,6 +23,9 @@ protected:
     TestDeviceRoot root_;
 
     void SetUp() override {
+        // A flight or the win redraws through the frame loop's own drawing, as on the screen.
+        fake::controls().onRedraw = [] { renderFrame(gameBoard(), GetScreenSurface()); };
+        fake::controls().onPump = [] { pumpMessages(); };
         ASSERT_TRUE(openProgram());
         ASSERT_TRUE(beginMainLoop());
         fake::clearCalls();
@@ -42,7 +49,7 @@ protected:
     void playMovesOnABareBoard(int moves) {
         GameBoard& game = gameBoard();
         settings().autoplayEnabled = 0;
-        settings().state = 4;
+        settings().state = AppState::playing;
         game.clearBoard();
         game.columns[0][0] = game.shoe->cards.iData[0];
         for (int k = 0; k < moves; ++k) {

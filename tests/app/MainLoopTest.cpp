@@ -1,9 +1,9 @@
 #include <vector>
 
 #include "app/InputState.h"
-#include "platform/Suspension.h"
+#include "app/Suspension.h"
 #include "platform/WindowMessages.h"
-#include "platform/WindowProc.h"
+#include "app/WindowProc.h"
 #include "platform/headless/Headless.h"
 #include "rules/CardText.h"
 #include "tests/app/LoopFixture.h"
@@ -11,7 +11,7 @@
 namespace {
 
 TEST_F(Loop, StartUpDrawsTheSplashOnceWithoutPresenting) {
-    EXPECT_EQ(settings().state, 1u);
+    EXPECT_EQ(settings().state, AppState::splash);
     EXPECT_EQ(headless::presentCount(), 0);
 }
 
@@ -62,7 +62,7 @@ TEST_F(Loop, AHeldKeyRepeatsAtMostOncePerFrame) {
 
 TEST_F(Loop, KeyCommandsActInAnyStateInTheirOrder) {
     playMovesOnABareBoard(2);
-    settings().state = 1;
+    settings().state = AppState::splash;
     for (int32_t code : {38, 39, 37}) {
         headless::scheduleKeyDown(now() + 1, code);
     }
@@ -77,7 +77,7 @@ TEST_F(Loop, KeyCommandsActInAnyStateInTheirOrder) {
     // draws the deal.
     EXPECT_EQ(commands, (std::vector<std::string>{"flight(AC,(34,101),(5,101),5)", "startDealAnimation",
                                                   "drawDealStep"}));
-    EXPECT_EQ(settings().state, 3u);
+    EXPECT_EQ(settings().state, AppState::dealing);
     EXPECT_EQ(currentMove(), -1);
 }
 
@@ -134,7 +134,7 @@ TEST_F(Loop, TheRestartKeyOnTheSplashDealsTheStoredNumberAtOnce) {
     headless::scheduleKeyDown(now() + 1, 38);
     runFrames(2);
     EXPECT_EQ(count("startDealAnimation"), 1u);
-    EXPECT_EQ(settings().state, 3u);
+    EXPECT_EQ(settings().state, AppState::dealing);
     EXPECT_EQ(settings().gameNumber, 617);
     PokerShoe reference(1);
     reference.shuffle(617);

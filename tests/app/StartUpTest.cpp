@@ -5,7 +5,7 @@
 #include "app/MainLoop.h"
 #include "persist/RegistryRecord.h"
 #include "persist/SettingsRecord.h"
-#include "platform/EntryRoutine.h"
+#include "app/EntryRoutine.h"
 #include "platform/FileFaults.h"
 #include "platform/SystemMessageBox.h"
 #include "platform/headless/Headless.h"
@@ -26,7 +26,7 @@ TEST(StartUp, TheFirstRunWritesTheBaselineQuietlyAndDealsItsNumber) {
     ASSERT_TRUE(beginMainLoop());
     EXPECT_TRUE(headless::messageBoxes().empty());
     EXPECT_TRUE(fake::callsStartingWith("ShowMessageBox").empty());
-    EXPECT_EQ(settingsRecord().state, 1u);
+    EXPECT_EQ(settingsRecord().state, AppState::splash);
     int32_t number = registryRecord()->GameNum;
     EXPECT_GE(number, 0);
     EXPECT_LT(number, 1000000);

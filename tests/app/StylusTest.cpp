@@ -21,12 +21,12 @@ TEST_F(Loop, ATapOnTheSplashGoesToTheDealAndTheNextFrameDeals) {
     runFrame();  // then the release ends the splash, and the board is drawn and dealt
     EXPECT_EQ(fake::calls(), (Calls{"rebuildBoardBackground(5)", "drawBoard", "startDealAnimation"}));
     EXPECT_EQ(clicks(), 1u);
-    EXPECT_EQ(settings().state, 3u);
+    EXPECT_EQ(settings().state, AppState::dealing);
     EXPECT_EQ(settings().gameNumber, storedNumber);  // the deal keeps the number the last run saved
 }
 
 TEST_F(Loop, ReleasesOffTheScreenAreIgnoredByEveryone) {
-    settings().state = 4;
+    settings().state = AppState::playing;
     struct Case {
         int32_t x, y;
         bool taken;
@@ -40,7 +40,7 @@ TEST_F(Loop, ReleasesOffTheScreenAreIgnoredByEveryone) {
 }
 
 TEST_F(Loop, APressWhileOneIsTrackedIsNotDelivered) {
-    settings().state = 4;
+    settings().state = AppState::playing;
     headless::scheduleStylusDown(now() + 2, 10, 20);
     runFrames(2);
     headless::scheduleStylusDown(now() + 2, 30, 40);
@@ -62,20 +62,22 @@ TEST_F(Loop, MovementsReachTheMenuBarOnceEachWhileThePenIsDown) {
 
 TEST_F(Loop, AReleaseTheMenuBarLeavesGoesToTheState) {
     struct Case {
-        uint32_t state;
-        uint32_t stateAfter;
+        AppState state;
+        AppState stateAfter;
         Calls calls;
         size_t clicksAfter;
     };
     // In state 5 the new game clicks, and the tap clicks once more.
-    for (const Case& c : {Case{2, 2, {}, 0}, Case{3, 4, {}, 0}, Case{4, 4, {"tapBoard(8,9)"}, 0},
-                          Case{5, 3, {"startDealAnimation"}, 1}}) {
+    for (const Case& c : {Case{AppState::dealRequested, AppState::dealRequested, {}, 0},
+                          Case{AppState::dealing, AppState::playing, {}, 0},
+                          Case{AppState::playing, AppState::playing, {"tapBoard(8,9)"}, 0},
+                          Case{AppState::won, AppState::dealing, {"startDealAnimation"}, 1}}) {
         settings().state = c.state;
         fake::clearCalls();
         EXPECT_TRUE(onStylusUp(gameBoard(), Point(8, 9)));
         Calls expected{"menuBar.stylusUp(8,9)"};
         expected.insert(expected.end(), c.calls.begin(), c.calls.end());
-        EXPECT_EQ(fake::calls(), expected) << "state " << c.state;
+        EXPECT_EQ(fake::calls(), expected) << "state " << static_cast<uint32_t>(c.state);
         EXPECT_EQ(settings().state, c.stateAfter);
         EXPECT_EQ(clicks(), c.clicksAfter);
     }
@@ -83,19 +85,19 @@ TEST_F(Loop, AReleaseTheMenuBarLeavesGoesToTheState) {
 }
 
 TEST_F(Loop, AReleaseTheMenuBarTakesNeverReachesTheBoard) {
-    settings().state = 4;
+    settings().state = AppState::playing;
     fake::controls().menuTakesRelease = true;
     onStylusUp(gameBoard(), Point(8, 9));
     EXPECT_EQ(fake::calls(), (Calls{"menuBar.stylusUp(8,9)"}));
-    EXPECT_EQ(gameBoard().redrawUnderMenu, 0);  // no menu stays open
+    EXPECT_EQ(gameContext().redrawUnderMenu, 0);  // no menu stays open
 }
 
 TEST_F(Loop, AMenuThatStaysOpenGetsExactlyOneFrameOfTheBoardBeneathIt) {
-    settings().state = 4;
+    settings().state = AppState::playing;
     fake::controls().menuTakesRelease = true;
     fake::controls().menuOpen = true;
     onStylusUp(gameBoard(), Point(8, 9));
-    EXPECT_EQ(gameBoard().redrawUnderMenu, 1);
+    EXPECT_EQ(gameContext().redrawUnderMenu, 1);
     fake::clearCalls();
     Surface& screen = GetScreenSurface();
     renderFrame(gameBoard(), screen);
@@ -105,8 +107,8 @@ TEST_F(Loop, AMenuThatStaysOpenGetsExactlyOneFrameOfTheBoardBeneathIt) {
 }
 
 TEST_F(Loop, InStateTwoTheRedrawUnderAMenuDrawsNothingAndTheDealWaits) {
-    settings().state = 2;
-    gameBoard().redrawUnderMenu = 1;
+    settings().state = AppState::dealRequested;
+    gameContext().redrawUnderMenu = 1;
     fake::controls().menuOpen = true;
     Surface& screen = GetScreenSurface();
     renderFrame(gameBoard(), screen);
@@ -119,14 +121,14 @@ TEST_F(Loop, InStateTwoTheRedrawUnderAMenuDrawsNothingAndTheDealWaits) {
 
 TEST_F(Loop, EachStateDrawsItsOwnPicture) {
     Surface& screen = GetScreenSurface();
-    for (auto [state, call] : {std::pair{1u, "drawSplash"}, {3u, "drawDealStep"}, {4u, "drawBoardInPlay"},
-                               {5u, "drawBoardInPlay"}}) {
+    for (auto [state, call] : {std::pair{AppState::splash, "drawSplash"}, {AppState::dealing, "drawDealStep"},
+                               {AppState::playing, "drawBoardInPlay"}, {AppState::won, "drawBoardInPlay"}}) {
         settings().state = state;
         fake::clearCalls();
         renderFrame(gameBoard(), screen);
-        EXPECT_EQ(fake::calls(), (Calls{call})) << state;
+        EXPECT_EQ(fake::calls(), (Calls{call})) << static_cast<uint32_t>(state);
     }
-    settings().state = 9;
+    settings().state = static_cast<AppState>(9);
     fake::clearCalls();
     renderFrame(gameBoard(), screen);
     EXPECT_TRUE(fake::calls().empty());

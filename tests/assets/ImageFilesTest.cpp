@@ -15,7 +15,7 @@
 #include "graphics/SpriteSheet.h"
 #include "graphics/Surface.h"
 #include "graphics/Text.h"
-#include "persist/InstallFolder.h"
+#include "platform/InstallFolder.h"
 #include "tests/support/TestDeviceRoot.h"
 
 namespace {

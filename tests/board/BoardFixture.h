@@ -9,7 +9,7 @@
 #include "board/CardThemeSet.h"
 #include "graphics/BitmapWriter.h"
 #include "graphics/Surface.h"
-#include "persist/InstallFolder.h"
+#include "platform/InstallFolder.h"
 #include "persist/RegistrySettings.h"
 #include "persist/SettingsRecord.h"
 #include "platform/BackBuffer.h"

@@ -94,9 +94,9 @@ TEST_F(BoardLayout, TheTileIsTintedInTheThemeColourAndThemeTwosIsLightenedFirst)
     dark.pixels[0] = 0x0000;
     lightenSurface(dark, 65);
     EXPECT_EQ(dark.pixels[0], 0xA534);  // 165 in each channel
-    rebuildBoardBackground(2);
+    retintBackgroundTile(2);
     uint16_t lightened = backgroundTile().pixels[0];
-    rebuildBoardBackground(3);
+    retintBackgroundTile(3);
     EXPECT_NE(lightened, backgroundTile().pixels[0]);
     Surface expected(1, 1);
     expected.pixels[0] = kTilePixel;
@@ -105,10 +105,10 @@ TEST_F(BoardLayout, TheTileIsTintedInTheThemeColourAndThemeTwosIsLightenedFirst)
 }
 
 TEST_F(BoardLayout, TheBackgroundIsTiledAndLabelledWithTheGameNumber) {
-    rebuildBoardBackground(5);
+    retintBackgroundTile(5);
     settings().gameNumber = 123456;
     fillScreen(0x1111);
-    drawBoard(game(), GetScreenSurface());
+    drawBoardBackground(game(), GetScreenSurface());
     uint16_t tile = backgroundTile().pixels[0];
     for (Point at : {Point(0, 0), Point(239, 319), Point(230, 290), Point(120, 160)}) {
         EXPECT_EQ(pixel(at.x, at.y), tile) << at.x << "," << at.y;

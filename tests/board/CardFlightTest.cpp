@@ -58,15 +58,16 @@ TEST_F(CardFlight, ASpriteTouchingTheBottomEdgeIsNotDrawn) {
 TEST_F(CardFlight, TheDealShowsOneCardPerFrameEvenWithoutFlights) {
     settings().animationSpeed = 10;
     game().newGame(true);
-    EXPECT_EQ(settings().state, 3u);
+    EXPECT_EQ(settings().state, AppState::dealing);
     EXPECT_EQ(dealCounter(), 1);
     for (int32_t frame = 1; frame < 52; ++frame) {
+        ASSERT_FALSE(dealFinished());
         drawDealStep(game(), GetScreenSurface());
-        ASSERT_EQ(settings().state, 3u);
     }
     EXPECT_EQ(dealCounter(), 52);
+    EXPECT_TRUE(dealFinished());
     drawDealStep(game(), GetScreenSurface());
-    EXPECT_EQ(settings().state, 4u);
+    EXPECT_EQ(dealCounter(), 52);
 }
 
 TEST_F(CardFlight, EachDealtCardFliesAQuarterOfAMovesFrames) {
@@ -86,22 +87,20 @@ TEST_F(CardFlight, TheUndoHintShowsUntilTheFirstMove) {
         return count;
     };
     settings().showUndoHint = 1;
-    drawBoardInPlay(game(), GetScreenSurface());
+    BoardView().drawBoardInPlay(GetScreenSurface());
     EXPECT_GT(hintPixels(), 100);
     settings().showUndoHint = 0;
-    drawBoardInPlay(game(), GetScreenSurface());
+    BoardView().drawBoardInPlay(GetScreenSurface());
     EXPECT_EQ(hintPixels(), 0);
 }
 
 TEST_F(CardFlight, TheSplashEndsInTheFirstFrameAfterTwoSeconds) {
-    settings().state = 1;
+    settings().state = AppState::splash;
     game().startTime = GetTickCount();
     headless::setTickCount(game().startTime + 2000);
-    drawSplash(game(), GetScreenSurface());
-    EXPECT_EQ(settings().state, 1u);
+    EXPECT_FALSE(splashTimeIsUp(game()));
     headless::setTickCount(game().startTime + 2001);
-    drawSplash(game(), GetScreenSurface());
-    EXPECT_EQ(settings().state, 2u);
+    EXPECT_TRUE(splashTimeIsUp(game()));
 }
 
 }  // namespace

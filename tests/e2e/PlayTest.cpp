@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "app/GameContext.h"
 #include "app/MainLoop.h"
 #include "persist/SettingsRecord.h"
 #include "platform/Clock.h"
-#include "platform/EntryRoutine.h"
+#include "app/EntryRoutine.h"
 #include "platform/headless/Headless.h"
 #include "rules/GameBoard.h"
 #include "rules/PilePositions.h"
@@ -32,6 +33,8 @@ std::vector<std::string> gameOneSolution() {
 
 class Play : public testing::Test {
 protected:
+    GameContext context_;
+
     void SetUp() override {
         // A player whose next game is number 1.
         root_.write("registry.reg",
@@ -100,19 +103,19 @@ protected:
 
 TEST_F(Play, AGameIsWonWithTapsFromTheSplashOn) {
     SettingsRecord& settings = settingsRecord();
-    EXPECT_EQ(settings.state, 1u);
+    EXPECT_EQ(settings.state, AppState::splash);
     tap(Point(120, 160));  // ends the splash; the next frame deals game 1
     runFrame();
-    EXPECT_EQ(settings.state, 3u);
+    EXPECT_EQ(settings.state, AppState::dealing);
     EXPECT_EQ(settings.gameNumber, 1);
     tap(Point(120, 200));  // shows the whole deal at once
-    EXPECT_EQ(settings.state, 4u);
+    EXPECT_EQ(settings.state, AppState::playing);
 
     std::vector<std::string> moves = gameOneSolution();
     ASSERT_GT(moves.size(), 50u);
     int32_t played = 0;
     for (const std::string& move : moves) {
-        if (settings.state != 4) {
+        if (settings.state != AppState::playing) {
             break;
         }
         tap(pilePoint(move[0]));
@@ -121,7 +124,7 @@ TEST_F(Play, AGameIsWonWithTapsFromTheSplashOn) {
         ASSERT_EQ(gameBoard().sourceKind, kNoPile) << "move " << played << " " << move << " was not made";
         ++played;
     }
-    EXPECT_EQ(settings.state, 5u);
+    EXPECT_EQ(settings.state, AppState::won);
     EXPECT_EQ(settings.gamesWon, 1);
     EXPECT_EQ(settings.gamesPlayed, 1);
     EXPECT_EQ(settings.wonList.iSize, 1);
@@ -132,7 +135,7 @@ TEST_F(Play, AGameIsWonWithTapsFromTheSplashOn) {
     EXPECT_TRUE(fanfare);
 
     tap(Point(120, 200));  // a tap on the won board deals a new game
-    EXPECT_EQ(settings.state, 3u);
+    EXPECT_EQ(settings.state, AppState::dealing);
     EXPECT_NE(settings.gameNumber, 1);
 
     // The down arrow saves on the way out, so the next run shows the win.
@@ -216,7 +219,7 @@ TEST_F(Play, TheArrowKeysUndoRedoAndRestart) {
     EXPECT_EQ(game.currentMove, 0);
     EXPECT_EQ(game.columns[0].iSize, 6);
     pressKey(38);
-    EXPECT_EQ(settingsRecord().state, 3u);
+    EXPECT_EQ(settingsRecord().state, AppState::dealing);
     EXPECT_EQ(settingsRecord().gameNumber, 1);
     EXPECT_EQ(game.currentMove, -1);
     EXPECT_EQ(game.columns[0].iSize, 7);

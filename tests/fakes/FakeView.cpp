@@ -1,21 +1,21 @@
 #include "tests/fakes/FakeView.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 
-#include "board/BoardView.h"
-#include "board/CardFlight.h"
-#include "board/DealAnimation.h"
-#include "panels/Splash.h"
+#include "persist/SettingsRecord.h"
 #include "rules/Card.h"
 #include "rules/CardText.h"
-#include "ui/MenuBar.h"
-#include "ui/MessageBox.h"
+#include "rules/GameBoard.h"
 
 namespace fake {
 namespace {
 
 std::vector<std::string> gCalls;
 Controls gControls;
+
+}  // namespace
 
 void record(const std::string& call) {
     gCalls.push_back(call);
@@ -27,8 +27,6 @@ void record(const std::string& call) {
 std::string at(Point point) {
     return "(" + std::to_string(point.x) + "," + std::to_string(point.y) + ")";
 }
-
-}  // namespace
 
 Controls& controls() {
     return gControls;
@@ -42,6 +40,11 @@ void clearCalls() {
     gCalls.clear();
 }
 
+void reset() {
+    gCalls.clear();
+    gControls = Controls{};
+}
+
 std::vector<std::string> callsStartingWith(const std::string& prefix) {
     std::vector<std::string> found;
     for (const std::string& call : gCalls) {
@@ -52,78 +55,94 @@ std::vector<std::string> callsStartingWith(const std::string& prefix) {
     return found;
 }
 
-}  // namespace fake
-
-using fake::record;
-
-void drawBoard(GameBoard&, Surface&) {
-    record("drawBoard");
+int32_t RecordingView::animationFrames() {
+    return gControls.flightFrames;
 }
 
-void rebuildBoardBackground(int32_t cardTheme) {
-    record("rebuildBoardBackground(" + std::to_string(cardTheme) + ")");
-}
-
-void drawDealStep(GameBoard&, Surface&) {
-    record("drawDealStep");
-}
-
-void drawBoardInPlay(GameBoard&, Surface&) {
-    record("drawBoardInPlay");
-}
-
-void tapBoard(GameBoard&, Point point) {
-    record("tapBoard" + fake::at(point));
-}
-
-void drawSplash(GameBoard&, Surface&) {
-    record("drawSplash");
-}
-
-int32_t animationFrames() {
-    return fake::gControls.flightFrames;
-}
-
-void animateCardMove(Card* card, Point from, Point to, int32_t frames) {
-    record("flight(" + (card == nullptr ? std::string("null") : cardText(*card)) + "," + fake::at(from) + "," +
-           fake::at(to) + "," + std::to_string(frames) + ")");
-    if (fake::gControls.duringFlight) {
-        fake::gControls.duringFlight();
+// With the frame loop's drawing in its place, that drawing records its own calls.
+void RecordingView::redrawBoard() {
+    if (gControls.onRedraw) {
+        gControls.onRedraw();
+    } else {
+        record("redrawBoard");
     }
 }
 
-void startDealAnimation(GameBoard&) {
+void RecordingView::flyCard(Card* card, Point from, Point to, int32_t frames) {
+    record("flight(" + (card == nullptr ? std::string("null") : cardText(*card)) + "," + at(from) + "," + at(to) +
+           "," + std::to_string(frames) + ")");
+    if (gControls.duringFlight) {
+        gControls.duringFlight();
+    }
+}
+
+void RecordingView::startDealAnimation() {
     record("startDealAnimation");
 }
 
-void Card::draw(Surface&, CardThemeSet&, int32_t, int32_t, int32_t, int32_t) {}
-
-void loadCardFronts() {}
-
-bool MenuBar::stylusDown(Point point) {
-    record("menuBar.stylusDown" + fake::at(point));
-    return false;
+void RecordingView::showMessage(const char* text, const char* title, SoundId sound, int32_t timeOut) {
+    record(std::string("ShowMessageBox(") + text + "," + title + "," + std::to_string(static_cast<int32_t>(sound)) +
+           "," + std::to_string(timeOut) + ")");
 }
 
-bool MenuBar::stylusMove(Point point) {
-    record("menuBar.stylusMove" + fake::at(point));
-    return false;
+void RecordingView::pumpMessages() {
+    if (gControls.onPump) {
+        gControls.onPump();
+    }
 }
 
-bool MenuBar::stylusUp(Point point) {
-    record("menuBar.stylusUp" + fake::at(point));
-    return fake::gControls.menuTakesRelease;
+void RecordingView::drawBoard(Surface&) {
+    record("drawBoard");
 }
 
-bool MenuBar::anyOpen() const {
-    return fake::gControls.menuOpen;
+void RecordingView::rebuildBoardBackground(int32_t cardTheme) {
+    record("rebuildBoardBackground(" + std::to_string(cardTheme) + ")");
 }
 
-void MenuBar::draw(Surface&) {
-    record("menuBar.draw");
+bool RecordingView::dealFinished() {
+    return gControls.dealFinished;
 }
 
-void ShowMessageBox(Surface&, const char* text, const char* title, int32_t sound, int32_t timeOut) {
-    record(std::string("ShowMessageBox(") + text + "," + title + "," + std::to_string(sound) + "," +
-        std::to_string(timeOut) + ")");
+void RecordingView::drawDealStep(Surface&) {
+    record("drawDealStep");
 }
+
+void RecordingView::drawBoardInPlay(Surface&) {
+    record("drawBoardInPlay");
+}
+
+void RecordingView::tapBoard(Point point) {
+    record("tapBoard" + at(point));
+}
+
+void drawSplash(Surface&) {
+    record("drawSplash");
+}
+
+}  // namespace fake
+
+namespace {
+
+fake::RecordingView gDefaultView;
+
+// Each test starts with an empty log, the default controls and the recording view handed
+// down, and ends with the game's objects let go, so the next one makes them afresh.
+class FakeReset : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        fake::reset();
+        setBoardEvents(&gDefaultView);
+    }
+    void OnTestEnd(const testing::TestInfo&) override {
+        destroyGameBoard();
+        destroySettingsRecord();
+        forgetCardFrontsLoaded();
+        setBoardEvents(nullptr);
+    }
+};
+
+const bool gRegistered = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new FakeReset);
+    return true;
+}();
+
+}  // namespace

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "graphics/BitmapWriter.h"
-#include "persist/InstallFolder.h"
+#include "platform/InstallFolder.h"
 #include "tests/graphics/BitmapBytes.h"
 #include "tests/support/TestDeviceRoot.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "persist/GameLists.h"
-#include "persist/InstallFolder.h"
+#include "platform/InstallFolder.h"
 #include "persist/RegistryRecord.h"
 #include "persist/RegistrySettings.h"
 #include "persist/SettingsRecord.h"

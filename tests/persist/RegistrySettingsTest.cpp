@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "persist/InstallFolder.h"
+#include "platform/InstallFolder.h"
 #include "persist/RegistryRecord.h"
 #include "platform/FileFaults.h"
 #include "platform/Random.h"

@@ -64,9 +64,9 @@ TEST_F(Board, WithAutoplayOffOnlyThePlayerSendsCardsHomeAndTheWinIsStillSeen) {
     ASSERT_TRUE(execute(new ColumnToHomecellMove(game, 0, 3)));
     ASSERT_TRUE(execute(new ColumnToFreecellMove(game, 0, 0)));
     EXPECT_EQ(freecellText(), "KH - - -");  // safe, but not sent home
-    EXPECT_EQ(settings().state, 4u);
+    EXPECT_EQ(settings().state, AppState::playing);
     ASSERT_TRUE(execute(new FreecellToHomecellMove(game, 0, 3)));
-    EXPECT_EQ(settings().state, 5u);
+    EXPECT_EQ(settings().state, AppState::won);
     EXPECT_EQ(fake::callsStartingWith("ShowMessageBox"), (Calls{"ShowMessageBox(You Won!,Game Over,6,2000)"}));
 }
 
@@ -82,11 +82,11 @@ TEST_F(Board, ANestedLastCardWinsOnceAndCountsOnce) {
     setColumn(0, "KS KD KH QC KC");
     for (int32_t round = 0; round < 2; ++round) {
         ASSERT_TRUE(execute(new ColumnToFreecellMove(game, 0, 0)));  // KC; then all go home
-        EXPECT_EQ(settings().state, 5u);
+        EXPECT_EQ(settings().state, AppState::won);
         EXPECT_EQ(fake::callsStartingWith("ShowMessageBox").size(), 1u);
         fake::clearCalls();
         game.clearBoard();
-        settings().state = 4;
+        settings().state = AppState::playing;
         setHomecells("JC QD QS QH");
         setColumn(0, "KS KD KH QC KC");
     }

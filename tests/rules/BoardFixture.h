@@ -23,7 +23,7 @@ protected:
 
     void SetUp() override {
         createSettingsRecord(6, false);
-        settings().state = 4;
+        settings().state = AppState::playing;
         settings().autoplayEnabled = 0;
         game.clearBoard();
         fake::clearCalls();

@@ -48,9 +48,9 @@ TEST_F(Board, ADealFillsTheColumnsOnlyAndTheSameNumberDealsTheSameAgain) {
     EXPECT_EQ(game.targetIndex, 0);
     EXPECT_EQ(game.currentMove, -1);
     EXPECT_EQ(game.moveHistory.iSize, 0);
-    EXPECT_EQ(settings().state, 3u);
+    EXPECT_EQ(settings().state, AppState::dealing);
     EXPECT_EQ(fake::callsStartingWith("startDealAnimation").size(), 1u);
-    settings().state = 4;
+    settings().state = AppState::playing;
     ASSERT_TRUE(execute(new ColumnToFreecellMove(game, 0, 0)));
     game.newGame(true);
     EXPECT_EQ(boardText(), first);
@@ -61,10 +61,10 @@ TEST_F(Board, ANewNumberIsDrawnFromTheClockUnlessADealWasRequested) {
     crt::srand(987654);
     int32_t expected = drawRandomGameNumber();
     settings().gameNumber = 5;
-    settings().state = 2;
+    settings().state = AppState::dealRequested;
     game.newGame(false);
     EXPECT_EQ(settings().gameNumber, 5);
-    settings().state = 4;
+    settings().state = AppState::playing;
     headless::setTickCount(987654);
     game.newGame(false);
     EXPECT_EQ(settings().gameNumber, expected);
@@ -89,15 +89,15 @@ TEST_F(Board, StartingAgainCountsWhatTheGameLeftBehind) {
         settings().currentStreak = 3;
         settings().lostList.setSize(0);
         settings().gameNumber = 321;
-        settings().state = 4;
+        settings().state = AppState::playing;
         game.newGame(true);
         std::string dealt = boardText();
-        settings().state = 4;
+        settings().state = AppState::playing;
         settings().noMoveYet = 1;
         if (c.moved) {
             ASSERT_TRUE(execute(new ColumnToFreecellMove(game, 0, 0)));
         }
-        settings().state = c.state;
+        settings().state = static_cast<AppState>(c.state);
         settings().errorShown = 1;
         headless::setTickCount(777);  // a number other than 321
         std::string what = c.what;
@@ -117,7 +117,7 @@ TEST_F(Board, StartingAgainCountsWhatTheGameLeftBehind) {
         }
         EXPECT_EQ(settings().gameNumber == 321, c.sameNumber);
         EXPECT_EQ(boardText() == dealt, c.sameNumber);
-        EXPECT_EQ(settings().state, 3u);
+        EXPECT_EQ(settings().state, AppState::dealing);
         // Only the key leaves the flags as they were.
         EXPECT_EQ(settings().noMoveYet, what == "key" ? (c.moved ? 0 : 1) : 1);
         EXPECT_EQ(settings().errorShown, what == "key" ? 1 : 0);

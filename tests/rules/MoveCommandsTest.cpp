@@ -28,7 +28,7 @@ TEST_F(Board, SevenCardsWithThreeFreecellsAndOneEmptyColumnFlyInNineteenSteps) {
     EXPECT_EQ(columnText(2), "");
     EXPECT_EQ(freecellText(), "- - - KC");
     // Every step redraws the board before its flight.
-    EXPECT_EQ(fake::callsStartingWith("drawBoardInPlay").size(), 19u);
+    EXPECT_EQ(fake::callsStartingWith("redrawBoard").size(), 19u);
 }
 
 TEST_F(Board, ASingleMoveFliesOnceWithAllTheFrames) {
@@ -113,19 +113,19 @@ TEST_F(Board, OnlyPlayExecutesMovesAndTheFirstOneEndsTheUndoHint) {
     EXPECT_FALSE(execute(new ColumnToHomecellMove(game, 0, 0)));
     EXPECT_EQ(settings().showUndoHint, 1);
     EXPECT_EQ(errorSounds(), 1u);
-    for (uint32_t state : {1u, 2u, 3u, 5u}) {
+    for (AppState state : {AppState::splash, AppState::dealRequested, AppState::dealing, AppState::won}) {
         settings().state = state;
-        EXPECT_FALSE(execute(new ColumnToFreecellMove(game, 0, 0))) << state;
+        EXPECT_FALSE(execute(new ColumnToFreecellMove(game, 0, 0))) << static_cast<uint32_t>(state);
     }
     EXPECT_EQ(errorSounds(), 5u);
     EXPECT_FALSE(execute(nullptr));
     EXPECT_EQ(errorSounds(), 5u);
-    settings().state = 4;
+    settings().state = AppState::playing;
     ASSERT_TRUE(execute(new ColumnToFreecellMove(game, 0, 0)));
     EXPECT_EQ(settings().showUndoHint, 0);
     EXPECT_EQ(settings().noMoveYet, 0);
     // Undo and redo act in any state.
-    settings().state = 5;
+    settings().state = AppState::won;
     game.undoMove();
     EXPECT_EQ(columnText(0), "KC");
     game.redoMove();

@@ -32,7 +32,7 @@ TEST_F(Board, EachPlacementRuleTakesOnlyTheCardsItShould) {
                    Case{"the next spade from a freecell", kFreecellToHomecell, "2S", "AS", true},
                    Case{"a club onto spades from a freecell", kFreecellToHomecell, "2C", "AS", false}}) {
         game.clearBoard();
-        settings().state = 4;
+        settings().state = AppState::playing;
         std::string moving = c.moving;
         std::string onto = c.onto;
         Move* move = nullptr;

@@ -44,7 +44,7 @@ TEST_F(Board, RandomTapsUndosAndRedosNeverLoseACard) {
         settings().gameNumber = static_cast<int32_t>(round * 7919);
         settings().autoplayEnabled = round % 2;
         game.newGame(true);
-        settings().state = 4;
+        settings().state = AppState::playing;
         std::string dealt = boardText();
         for (int step = 0; step < 400; ++step) {
             uint32_t action = random() % 20;

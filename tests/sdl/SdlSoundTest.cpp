@@ -51,7 +51,7 @@ TEST(SdlSound, TheClicksSamplesReachTheAudioDevice) {
     root.write("Windows/TarnwickSoftware_ButtonClick.wav", waveFile(samples));
 
     ASSERT_TRUE(openSdlSound()) << SDL_GetError();
-    playSound(1, true);
+    playSound(SoundId::click, true);
     SDL_Delay(400);
     closeSdlSound();
 
@@ -81,9 +81,9 @@ TEST(SdlSound, WithoutAnAudioDeviceEverySoundIsSilent) {
     TestDeviceRoot root;
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     EXPECT_FALSE(openSdlSound());
-    playSound(1, true);
-    playSound(4, true);
-    playSound(6, true);
+    playSound(SoundId::click, true);
+    playSound(SoundId::error, true);
+    playSound(SoundId::gameWon, true);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ protected:
     // How long a request held up its caller, on the virtual clock.
     uint32_t play(int32_t number, bool enabled) {
         uint32_t before = GetTickCount();
-        playSound(number, enabled);
+        playSound(static_cast<SoundId>(number), enabled);
         return GetTickCount() - before;
     }
 

@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/InputState.h"
 #include "graphics/Surface.h"
-#include "persist/InstallFolder.h"
 #include "persist/SettingsRecord.h"
 #include "platform/BackBuffer.h"
 #include "platform/Clock.h"
-#include "platform/WindowProc.h"
+#include "platform/InstallFolder.h"
 #include "platform/headless/Headless.h"
+#include "tests/support/ScriptedFrameHost.h"
 #include "tests/support/TestDeviceRoot.h"
 
 namespace {
@@ -23,19 +22,21 @@ protected:
         for (int32_t k = 0; k < kBackBufferPixels; ++k) {
             backBuffer()[k] = kUntouched;
         }
-        resetInputState(DefaultKeys{38, 40, 37, 39, 193});
         setDefaultInstallFolder();
         start_ = GetTickCount();
     }
 
+    void TearDown() override { destroySettingsRecord(); }
+
     uint32_t show(const char* text, int32_t sound = 0, int32_t timeOut = 2000) {
-        ShowMessageBox(GetScreenSurface(), text, "Game Over", sound, timeOut);
+        ShowMessageBox(GetScreenSurface(), text, "Game Over", static_cast<SoundId>(sound), timeOut);
         return GetTickCount() - start_;
     }
 
     uint16_t pixel(int32_t x, int32_t y) { return backBuffer()[y * kScreenWidth + x]; }
 
     TestDeviceRoot root_;
+    ScriptedFrameHost host_;
     uint32_t start_ = 0;
 };
 
@@ -71,7 +72,7 @@ TEST_F(MessageBox, ATapClosesItAtOnce) {
 }
 
 TEST_F(MessageBox, APressAlreadyPendingDoesNotCloseIt) {
-    windowProc(513, 1, 0);
+    host_.pressPending = true;
     EXPECT_GE(show("You Won!"), 2000u);
 }
 

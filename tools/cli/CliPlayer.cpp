@@ -6,12 +6,11 @@
 #include "rules/GameBoard.h"
 #include "rules/Move.h"
 #include "rules/MoveRules.h"
+#include "tools/cli/ScreenlessView.h"
 
 namespace cli {
 namespace {
 
-constexpr uint32_t kPlaying = 4;
-constexpr uint32_t kWon = 5;
 constexpr int32_t kNoFlights = 10;
 constexpr int32_t kHighestGameNumber = 999999;
 
@@ -55,7 +54,7 @@ std::string onWhat(GameBoard& game, int32_t column) {
 
 // Why a move that names piles of the game is not played, or empty when the rules allow it.
 std::string reasonBefore(GameBoard& game, const Pile& source, const Pile& destination) {
-    if (settingsRecord().state == kWon) {
+    if (settingsRecord().state == AppState::won) {
         return "the game is won already";
     }
     if (source.kind == 'h') {
@@ -119,6 +118,8 @@ bool parseGameNumber(const std::string& text, int32_t& number) {
 }
 
 void startGame(int32_t gameNumber, bool autoplay) {
+    static ScreenlessView view;
+    setBoardEvents(&view);
     // The player's own record is never read or written: this one lives in memory.
     createSettingsRecord(0, false);
     // The board and its boxes draw into a back buffer that is never shown.
@@ -131,7 +132,7 @@ void startGame(int32_t gameNumber, bool autoplay) {
     GameBoard& game = gameBoard();
     game.newGame(true);
     // As a tap during the deal does: the dealt board is played at once.
-    settings.state = kPlaying;
+    settings.state = AppState::playing;
 }
 
 std::string columnsText() {
@@ -161,7 +162,7 @@ std::string playMove(const Pile& source, const Pile& destination) {
 }
 
 bool isWon() {
-    return settingsRecord().state == kWon;
+    return settingsRecord().state == AppState::won;
 }
 
 int32_t movesInHistory() {

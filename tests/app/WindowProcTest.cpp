@@ -1,11 +1,11 @@
-#include "platform/WindowProc.h"
+#include "app/WindowProc.h"
 
 #include <gtest/gtest.h>
 
 #include "persist/RegistryRecord.h"
 #include "persist/SettingsRecord.h"
 #include "platform/Clock.h"
-#include "platform/Suspension.h"
+#include "app/Suspension.h"
 #include "platform/WindowMessages.h"
 #include "platform/headless/Headless.h"
 #include "tests/fakes/FakeView.h"

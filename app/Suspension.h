@@ -11,6 +11,3 @@ void suspendGame();
 // Entered on deactivation and loss of focus; left on activation and focus regained.
 void suspend();
 void resume();
-
-// The handheld's task bar; the desktop has none to show or hide.
-void setTaskBarVisible(bool visible);

@@ -1,18 +1,14 @@
-#include "platform/Suspension.h"
+#include "app/Suspension.h"
 
+#include "app/GameContext.h"
+#include "app/WindowProc.h"
 #include "platform/Display.h"
+#include "platform/TaskBar.h"
 #include "platform/Window.h"
 #include "platform/WindowMessages.h"
-#include "platform/WindowProc.h"
-
-namespace {
-
-bool gSuspended = false;
-
-}  // namespace
 
 bool isSuspended() {
-    return gSuspended;
+    return gameContext().suspended;
 }
 
 void suspendGame() {
@@ -21,16 +17,14 @@ void suspendGame() {
 }
 
 void suspend() {
-    gSuspended = true;
+    gameContext().suspended = true;
     setTaskBarVisible(true);
     suspendDisplay();
 }
 
 void resume() {
-    gSuspended = false;
+    gameContext().suspended = false;
     setTaskBarVisible(false);
     restoreGameWindow();
     resumeDisplay();
 }
-
-void setTaskBarVisible(bool) {}

@@ -1,11 +1,11 @@
-#include "platform/WindowProc.h"
+#include "app/WindowProc.h"
 
-#include "app/ExitProgram.h"
 #include "app/InputState.h"
+#include "app/Suspension.h"
 #include "persist/GameData.h"
 #include "persist/SettingsRecord.h"
 #include "platform/Clock.h"
-#include "platform/Suspension.h"
+#include "platform/ExitProgram.h"
 #include "platform/Window.h"
 #include "platform/WindowMessages.h"
 

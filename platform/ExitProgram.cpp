@@ -1,9 +1,9 @@
-#include "app/ExitProgram.h"
+#include "platform/ExitProgram.h"
 
 #include "platform/BackBuffer.h"
 #include "platform/Display.h"
 #include "platform/Process.h"
-#include "platform/Suspension.h"
+#include "platform/TaskBar.h"
 
 void exitProgram() {
     setTaskBarVisible(true);

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "platform/DevicePath.h"
-#include "platform/EntryRoutine.h"
+#include "app/EntryRoutine.h"
 #include "platform/sdl/SdlOptions.h"
 #include "platform/sdl/SdlSound.h"
 #include "tools/install/Installation.h"

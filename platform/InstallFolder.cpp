@@ -1,4 +1,4 @@
-#include "persist/InstallFolder.h"
+#include "platform/InstallFolder.h"
 
 namespace {
 

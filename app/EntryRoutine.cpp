@@ -1,5 +1,6 @@
-#include "platform/EntryRoutine.h"
+#include "app/EntryRoutine.h"
 
+#include "app/GameContext.h"
 #include "app/InputState.h"
 #include "app/MainLoop.h"
 #include "foundation/ErrorBox.h"
@@ -7,7 +8,8 @@
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Random.h"
-#include "platform/Suspension.h"
+#include "app/Suspension.h"
+#include "platform/TaskBar.h"
 #include "platform/SystemMessageBox.h"
 #include "platform/Window.h"
 
@@ -32,6 +34,7 @@ bool openProgram() {
 }
 
 int entryRoutine() {
+    GameContext context;
     if (!openProgram()) {
         freeBackBuffer();
         return 0;

@@ -1,0 +1,63 @@
+#include "app/GameContext.h"
+
+#include "app/MainLoop.h"
+#include "app/WindowProc.h"
+#include "board/BoardArt.h"
+#include "board/BoardView.h"
+#include "foundation/ErrorBox.h"
+#include "graphics/Surface.h"
+#include "panels/Splash.h"
+#include "persist/RegistryRecord.h"
+#include "persist/RegistrySettings.h"
+#include "persist/SettingsRecord.h"
+#include "platform/InstallFolder.h"
+#include "rules/GameBoard.h"
+#include "sound/SoundBuffer.h"
+
+namespace {
+
+GameContext* gContext = nullptr;
+
+}  // namespace
+
+// What the boxes and the board ask of the frame loop while they wait.
+class GameContext::LoopHost : public FrameHost {
+public:
+    void renderFrame() override { ::renderFrame(gameBoard(), GetScreenSurface()); }
+    void pumpMessages() override { ::pumpMessages(); }
+    bool takeStylusPress() override { return ::takeStylusPress(); }
+    Point stylusPosition() override { return Point(gameContext().input.stylusX, gameContext().input.stylusY); }
+    bool penDown() override { return gameContext().input.penDown; }
+};
+
+GameContext::GameContext() : GameContext(std::make_unique<BoardView>(), std::make_unique<MenuBar>(), ::drawSplash) {}
+
+GameContext::GameContext(std::unique_ptr<GameView> view, std::unique_ptr<MenuBar> bar, SplashPainter splash)
+    : view(std::move(view)), menuBar(std::move(bar)), drawSplash(splash), frameHost_(std::make_unique<LoopHost>()) {
+    gContext = this;
+    setBoardEvents(this->view.get());
+    setMenuBar(menuBar.get());
+    setFrameHost(frameHost_.get());
+}
+
+GameContext::~GameContext() {
+    destroyGameBoard();
+    destroySettingsRecord();
+    releaseHeldKey();
+    freeRegistryRecord();
+    destroySoundBuffers();
+    releaseBoardArt();
+    setDefaultInstallFolder();
+    setInstallFolderKnown(false);
+    setFrameHost(nullptr);
+    setMenuBar(nullptr);
+    setBoardEvents(nullptr);
+    gContext = nullptr;
+}
+
+GameContext& gameContext() {
+    if (gContext == nullptr) {
+        FatalErrorBox("in GameContext: \nThe game has not been started.");
+    }
+    return *gContext;
+}

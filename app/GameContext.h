@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "app/InputState.h"
+#include "board/GameView.h"
+#include "ui/FrameHost.h"
+#include "ui/MenuBar.h"
+
+class Surface;
+
+// Everything the running game keeps that is not the game's own data: the input gathered
+// between frames, the frame loop's few flags, and the view, menu bar and frame host handed
+// down to the layers beneath. The entry routine makes one; each test makes a fresh one.
+class GameContext {
+public:
+    using SplashPainter = void (*)(Surface&);
+
+    // The board view, the program's menu bar and the splash.
+    GameContext();
+
+    // Any of them may be a stand-in, as the tests' recording ones.
+    GameContext(std::unique_ptr<GameView> view, std::unique_ptr<MenuBar> bar, SplashPainter splash);
+
+    // Lets every process-wide object of the game go, so the next context starts afresh.
+    ~GameContext();
+
+    GameContext(const GameContext&) = delete;
+    GameContext& operator=(const GameContext&) = delete;
+
+    InputState input;
+
+    // 1 from the delivered stylus-down until the delivered stylus-up.
+    uint8_t penTracking = 0;
+
+    // While the game has handed the display back nothing is drawn or presented.
+    bool suspended = false;
+
+    // Set when the menu bar took a release while a menu stays open, so the next frame draws
+    // the state's picture without the menu.
+    uint8_t redrawUnderMenu = 0;
+
+    std::unique_ptr<GameView> view;
+    std::unique_ptr<MenuBar> menuBar;
+    SplashPainter drawSplash;
+
+private:
+    class LoopHost;
+    std::unique_ptr<FrameHost> frameHost_;
+};
+
+// The context being run; reports with a fatal box when there is none.
+GameContext& gameContext();

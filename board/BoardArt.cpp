@@ -1,0 +1,17 @@
+#include "board/BoardArt.h"
+
+#include "board/BoardBackground.h"
+#include "board/CardDrawing.h"
+#include "board/CardFlight.h"
+#include "board/CardThemeSet.h"
+#include "board/ImagesSheet.h"
+#include "rules/Card.h"
+
+void releaseBoardArt() {
+    releaseCardSprite();
+    releaseBackgroundTile();
+    releaseImagesSheet();
+    destroyCardThemeSet();
+    releaseCardFronts();
+    forgetCardFrontsLoaded();
+}

@@ -1,0 +1,3 @@
+#include "platform/TaskBar.h"
+
+void setTaskBarVisible(bool) {}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/Point.h"
+#include "sound/SoundId.h"
+
+class Card;
+class CardThemeSet;
+class Surface;
+
+// What the rules cause above them: a card flies, the deal starts, a message is shown, the
+// current picture is drawn and the window's messages are dispatched while a move waits, and
+// cards are drawn. The board view implements it for the screen, the tests' recording view
+// and the command-line player's screenless view for themselves.
+class BoardEvents {
+public:
+    virtual ~BoardEvents() = default;
+
+    // Frames of a single move's flight for the animation speed; 0 means no flights.
+    virtual int32_t animationFrames() = 0;
+
+    // The current application state drawn into the back buffer, as a frame would draw it.
+    virtual void redrawBoard() = 0;
+
+    // Flies the card over the picture already in the back buffer; returns once it arrived.
+    // The caller has taken the card off its pile and places it after.
+    virtual void flyCard(Card* card, Point from, Point to, int32_t frames) = 0;
+
+    // The deal animation of a new game starts from its first card.
+    virtual void startDealAnimation() = 0;
+
+    // The game's blocking message box over the current picture.
+    virtual void showMessage(const char* text, const char* title, SoundId sound, int32_t timeOutMilliseconds) = 0;
+
+    // Dispatches every waiting window message.
+    virtual void pumpMessages() = 0;
+
+    // The first card ever made asks for the card-fronts sheet.
+    virtual void loadCardFronts() = 0;
+
+    virtual void drawCard(const Card& card, Surface& surface, CardThemeSet& themes, int32_t x, int32_t y,
+                          int32_t clipRight, int32_t clipBottom) = 0;
+};
+
+// The program hands its view down before it makes the first card; null takes it away.
+void setBoardEvents(BoardEvents* events);
+
+// Reports with a fatal box when no view was handed down.
+BoardEvents& boardEvents();

@@ -1,0 +1,35 @@
+// Every board test draws through the board's own view and menu bar, and ends with the board's
+// pictures and the game's objects let go, so the next one loads them afresh.
+#include <gtest/gtest.h>
+
+#include "board/BoardArt.h"
+#include "board/BoardView.h"
+#include "persist/SettingsRecord.h"
+#include "rules/GameBoard.h"
+#include "ui/MenuBar.h"
+
+namespace {
+
+BoardView gView;
+MenuBar gMenuBar;
+
+class BoardSetUp : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        setBoardEvents(&gView);
+        setMenuBar(&gMenuBar);
+    }
+    void OnTestEnd(const testing::TestInfo&) override {
+        destroyGameBoard();
+        destroySettingsRecord();
+        releaseBoardArt();
+        setMenuBar(nullptr);
+        setBoardEvents(nullptr);
+    }
+};
+
+const bool gRegistered = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new BoardSetUp);
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,26 @@
+// Every test of the stored data ends with the settings, the registry record, the key the
+// settings layer holds and the sound buffers let go, so the next one starts as a new process.
+#include <gtest/gtest.h>
+
+#include "persist/RegistryRecord.h"
+#include "persist/RegistrySettings.h"
+#include "persist/SettingsRecord.h"
+#include "sound/SoundBuffer.h"
+
+namespace {
+
+class GameDataReset : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override {
+        destroySettingsRecord();
+        releaseHeldKey();
+        freeRegistryRecord();
+        destroySoundBuffers();
+    }
+};
+
+const bool gRegistered = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new GameDataReset);
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/FrameHost.h"
+
+// A frame host for tests of the widgets without the frame loop: it takes the headless
+// backend's scripted messages and keeps the stylus as the window procedure would, and counts
+// the redraws asked of it.
+class ScriptedFrameHost : public FrameHost {
+public:
+    ScriptedFrameHost();
+    ~ScriptedFrameHost() override;
+
+    void renderFrame() override { ++redraws; }
+    void pumpMessages() override;
+    bool takeStylusPress() override;
+    Point stylusPosition() override { return Point(x, y); }
+    bool penDown() override { return down; }
+
+    int redraws = 0;
+    bool pressPending = false;
+    bool down = false;
+    int32_t x = 0;
+    int32_t y = 0;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "foundation/Point.h"
+
+// What the blocking boxes and the board need of the frame loop above them while they wait:
+// the current picture drawn again, the window's messages dispatched, and the stylus as the
+// window procedure left it. The program hands its own down at start; tests hand down theirs.
+class FrameHost {
+public:
+    virtual ~FrameHost() = default;
+
+    // The current application state drawn into the back buffer, as a frame would draw it.
+    virtual void renderFrame() = 0;
+
+    // Dispatches every waiting window message.
+    virtual void pumpMessages() = 0;
+
+    // Whether a stylus press arrived since the last take; the take clears it.
+    virtual bool takeStylusPress() = 0;
+
+    // Where the stylus last went down or came up, and whether it is down now.
+    virtual Point stylusPosition() = 0;
+    virtual bool penDown() = 0;
+};
+
+// Null takes the host away again.
+void setFrameHost(FrameHost* host);
+
+// Reports with a fatal box when no host was handed down.
+FrameHost& frameHost();
