@@ -7,16 +7,20 @@ TEST_PACKAGES := xvfb xdotool imagemagick x11-utils
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: play check build release debug sanitize bench fuzz clean packages test-packages
+.PHONY: play check layers build release debug sanitize bench fuzz clean packages test-packages
 
 play: release
 	./build/release/tools/install/korvalis-install
 	./build/release/korvalis $(ARGS)
 
-check: release debug sanitize
+check: layers release debug sanitize
 	ctest --test-dir build/debug --output-on-failure -j $(JOBS)
 	ctest --test-dir build/sanitize --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory fuzz
+
+# Every include points down the order of the layers (ARCHITECTURE.md).
+layers:
+	@bash tools/check-layers.sh
 
 # Each fuzz target runs for a bounded time, all at once; without clang they are skipped.
 FUZZ_SECONDS ?= 30

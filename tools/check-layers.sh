@@ -1,0 +1,61 @@
+#!/bin/bash
+# Refuses an include that points up the order of the layers (see ARCHITECTURE.md): each folder
+# may include only itself and the folders listed for it. The tools, tests, benchmarks and fuzz
+# targets stand above everything and are not checked.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+declare -A allowed=(
+    [platform]="platform"
+    [platform/sdl]="platform platform/sdl"
+    [platform/headless]="platform platform/headless"
+    [foundation]="platform foundation"
+    [graphics]="platform foundation graphics"
+    [sound]="platform foundation sound"
+    [persist]="platform foundation sound persist"
+    [rules]="platform foundation graphics sound persist rules"
+    [controls]="platform foundation graphics sound controls"
+    [ui]="platform foundation graphics sound persist controls ui"
+    [board]="platform foundation graphics sound persist rules controls ui board"
+    [panels]="platform foundation graphics sound persist rules controls ui board panels"
+    [app]="platform foundation graphics sound persist rules controls ui board panels app platform/sdl platform/headless"
+)
+# The game's own main runs the installer on a new player's first start.
+declare -A extra=([app/Main.cpp]="tools/install")
+
+layerOf() {
+    case "$1" in
+        platform/sdl/*) echo platform/sdl ;;
+        platform/headless/*) echo platform/headless ;;
+        *) echo "${1%%/*}" ;;
+    esac
+}
+
+faults=0
+while IFS= read -r file; do
+    layer=$(layerOf "$file")
+    [[ -n "${allowed[$layer]:-}" ]] || continue
+    while IFS= read -r line; do
+        target=$(sed -E 's/^#include "([^"]+)".*/\1/' <<<"$line")
+        [[ "$target" == */* ]] || continue
+        used=$(layerOf "$target")
+        [[ -d "$used" || "$used" == platform/* ]] || continue
+        ok=0
+        for folder in ${allowed[$layer]} ${extra[$file]:-}; do
+            if [[ "$used" == "$folder" || "$target" == "$folder"/* && "$folder" == */* ]]; then
+                ok=1
+            fi
+        done
+        if [[ $ok -eq 0 ]]; then
+            echo "$file includes \"$target\": the $layer layer may not use $used" >&2
+            faults=$((faults + 1))
+        fi
+    done < <(grep -E '^#include "' "$file" || true)
+done < <(find platform foundation graphics sound persist rules controls ui board panels app \
+             -name '*.h' -o -name '*.cpp' 2>/dev/null | sort)
+
+if [[ $faults -gt 0 ]]; then
+    echo "$faults include(s) point up the layers" >&2
+    exit 1
+fi
+echo "layers: every include points down"
