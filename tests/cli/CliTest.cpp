@@ -206,7 +206,8 @@ TEST(Cli, DealPrintsTheColumnsBottomCardFirst) {
 TEST(Cli, BadArgumentsAreRefusedWithExitCodeTwo) {
     EmptyFolder root;
     for (const char* arguments : {"", "deal", "deal x", "deal 1000000", "deal -1", "deal 12a", "shuffle 1",
-                                  "deal 1 --no-autoplay", "play 1 --fast"}) {
+                                  "deal 1 --no-autoplay", "deal --no-autoplay 1", "play 1 --fast", "play --fast 1",
+                                  "play --no-autoplay", "play 1 2", "play --no-autoplay 1 2", "deal 1 1"}) {
         PlayerRun run = runPlayer(arguments, "", root);
         EXPECT_EQ(run.exitCode, 2) << arguments;
         EXPECT_NE(run.output.find("usage: korvalis-cli"), std::string::npos) << arguments;
@@ -248,8 +249,15 @@ TEST(Cli, ARefusedMoveSaysWhyAndThePlayGoesOn) {
 
 TEST(Cli, WithoutAutoplayOnlyTheMovesGivenAreMade) {
     EmptyFolder root;
-    EXPECT_EQ(runPlayer("play 1 --no-autoplay", "4a\n", root).output, "4a ok\nnot won, 1 moves in the history\n");
-    EXPECT_EQ(runPlayer("play 1", "4a\n", root).output, "4a ok\nnot won, 3 moves in the history\n");
+    struct Case {
+        const char* arguments;
+        const char* output;
+    };
+    for (Case c : {Case{"play 1 --no-autoplay", "4a ok\nnot won, 1 moves in the history\n"},
+                   Case{"play --no-autoplay 1", "4a ok\nnot won, 1 moves in the history\n"},
+                   Case{"play 1", "4a ok\nnot won, 3 moves in the history\n"}}) {
+        EXPECT_EQ(runPlayer(c.arguments, "4a\n", root).output, c.output) << c.arguments;
+    }
 }
 
 }  // namespace

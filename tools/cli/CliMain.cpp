@@ -11,7 +11,7 @@ constexpr int kBadInput = 2;
 
 int usage(const std::string& problem) {
     std::fprintf(stderr,
-                 "korvalis-cli: %s\nusage: korvalis-cli deal N\n       korvalis-cli play N [--no-autoplay] < moves\n"
+                 "korvalis-cli: %s\nusage: korvalis-cli deal N\n       korvalis-cli play [--no-autoplay] N < moves\n"
                  "N is a game number from 0 to 999999.\n",
                  problem.c_str());
     return kBadInput;
@@ -49,29 +49,44 @@ int play() {
     return allTaken ? 0 : kRefused;
 }
 
+// The command, then the game number and the options in any order. Empty when they are well
+// formed, otherwise what is wrong with them.
+std::string parseArguments(int argc, char** argv, int32_t& gameNumber, bool& autoplay) {
+    std::string command = argv[1];
+    if (command != "deal" && command != "play") {
+        return "unknown command '" + command + "'";
+    }
+    const char* number = nullptr;
+    for (int k = 2; k < argc; ++k) {
+        std::string argument = argv[k];
+        if (command == "play" && argument == "--no-autoplay") {
+            autoplay = false;
+        } else if (argument.rfind("--", 0) == 0 || number != nullptr) {
+            return "unknown argument '" + argument + "'";
+        } else {
+            number = argv[k];
+        }
+    }
+    if (number == nullptr) {
+        return "a game number is needed";
+    }
+    return cli::parseGameNumber(number, gameNumber) ? "" : std::string("not a game number: '") + number + "'";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
+    if (argc < 2) {
         return usage("a command and a game number are needed");
     }
-    std::string command = argv[1];
     int32_t gameNumber = 0;
-    if (!cli::parseGameNumber(argv[2], gameNumber)) {
-        return usage(std::string("not a game number: '") + argv[2] + "'");
-    }
     bool autoplay = true;
-    for (int k = 3; k < argc; ++k) {
-        if (command != "play" || std::string(argv[k]) != "--no-autoplay") {
-            return usage(std::string("unknown argument '") + argv[k] + "'");
-        }
-        autoplay = false;
-    }
-    if (command != "deal" && command != "play") {
-        return usage("unknown command '" + command + "'");
+    std::string wrong = parseArguments(argc, argv, gameNumber, autoplay);
+    if (!wrong.empty()) {
+        return usage(wrong);
     }
     cli::startGame(gameNumber, autoplay);
-    if (command == "deal") {
+    if (std::string(argv[1]) == "deal") {
         std::fputs(cli::columnsText().c_str(), stdout);
         return 0;
     }
