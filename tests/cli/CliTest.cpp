@@ -212,22 +212,36 @@ TEST(Cli, BadArgumentsAreRefusedWithExitCodeTwo) {
         EXPECT_EQ(run.exitCode, 2) << arguments;
         EXPECT_NE(run.output.find("usage: korvalis-cli"), std::string::npos) << arguments;
     }
+    PlayerRun run = runPlayer("deal 1" + std::string(1000, '7'), "", root);
+    EXPECT_EQ(run.output.rfind("korvalis-cli: not a game number: \"1" + std::string(59, '7') + "\"...\nusage:", 0), 0u)
+        << run.output;
     EXPECT_TRUE(root.empty());
 }
 
 TEST(Cli, ABadLineIsNamedAndEndsThePlay) {
     EmptyFolder root;
+    const std::string kTwoPiles = "a move names two piles, such as 3a, a5, 3h, ah or 35";
     struct Case {
-        const char* line;
-        const char* message;
+        std::string line;
+        std::string message;
     };
-    for (Case c : {Case{"4x", "line 2: \"4x\": unknown pile 'x'"},
-                   Case{"93", "line 2: \"93\": column 9 is out of range (columns are 1 to 8)"},
-                   Case{"a0", "line 2: \"a0\": column 0 is out of range (columns are 1 to 8)"},
-                   Case{"4ab", "line 2: \"4ab\": a move names two piles, such as 3a, a5, 3h, ah or 35"}}) {
-        PlayerRun run = runPlayer("play 1", std::string("4a\n") + c.line + "\n4b\n", root);
-        EXPECT_EQ(run.exitCode, 2) << c.line;
-        EXPECT_EQ(run.output, std::string("4a ok\nkorvalis-cli: ") + c.message + "\n") << c.line;
+    for (const Case& c : {Case{"4x", "line 2: \"4x\": unknown pile 'x'"},
+                          Case{"93", "line 2: \"93\": column 9 is out of range (columns are 1 to 8)"},
+                          Case{"a0", "line 2: \"a0\": column 0 is out of range (columns are 1 to 8)"},
+                          Case{"4ab", "line 2: \"4ab\": " + kTwoPiles},
+                          // What is quoted is escaped, and cut after 60 bytes.
+                          Case{std::string("4\0x", 3), "line 2: \"4\\x00x\": " + kTwoPiles},
+                          Case{"\x01" "5", "line 2: \"\\x015\": unknown pile '\\x01'"},
+                          Case{"\xC3\xA9", "line 2: \"\\xC3\\xA9\": unknown pile '\\xC3'"},
+                          Case{"'4", "line 2: \"'4\": unknown pile '\\''"},
+                          Case{"a\"\\", "line 2: \"a\\\"\\\\\": " + kTwoPiles},
+                          Case{std::string(60, 'x'), "line 2: \"" + std::string(60, 'x') + "\": " + kTwoPiles},
+                          Case{std::string(10 << 20, 'x'),
+                               "line 2: \"" + std::string(60, 'x') + "\"...: " + kTwoPiles}}) {
+        PlayerRun run = runPlayer("play 1", "4a\n" + c.line + "\n4b\n", root);
+        EXPECT_EQ(run.exitCode, 2) << c.message;
+        ASSERT_LT(run.output.size(), 400u) << c.message;
+        EXPECT_EQ(run.output, "4a ok\nkorvalis-cli: " + c.message + "\n");
     }
 }
 

@@ -38,7 +38,8 @@ int play() {
         cli::Pile destination;
         std::string wrong = cli::parseMove(text, source, destination);
         if (!wrong.empty()) {
-            std::fprintf(stderr, "korvalis-cli: line %d: \"%s\": %s\n", number, text.c_str(), wrong.c_str());
+            std::string message = "line " + std::to_string(number) + ": " + cli::quoted(text) + ": " + wrong;
+            std::fprintf(stderr, "korvalis-cli: %s\n", message.c_str());
             return kBadInput;
         }
         std::string outcome = cli::playMove(source, destination);
@@ -54,7 +55,7 @@ int play() {
 std::string parseArguments(int argc, char** argv, int32_t& gameNumber, bool& autoplay) {
     std::string command = argv[1];
     if (command != "deal" && command != "play") {
-        return "unknown command '" + command + "'";
+        return "unknown command " + cli::quoted(command);
     }
     const char* number = nullptr;
     for (int k = 2; k < argc; ++k) {
@@ -62,7 +63,7 @@ std::string parseArguments(int argc, char** argv, int32_t& gameNumber, bool& aut
         if (command == "play" && argument == "--no-autoplay") {
             autoplay = false;
         } else if (argument.rfind("--", 0) == 0 || number != nullptr) {
-            return "unknown argument '" + argument + "'";
+            return "unknown argument " + cli::quoted(argument);
         } else {
             number = argv[k];
         }
@@ -70,7 +71,7 @@ std::string parseArguments(int argc, char** argv, int32_t& gameNumber, bool& aut
     if (number == nullptr) {
         return "a game number is needed";
     }
-    return cli::parseGameNumber(number, gameNumber) ? "" : std::string("not a game number: '") + number + "'";
+    return cli::parseGameNumber(number, gameNumber) ? "" : "not a game number: " + cli::quoted(number);
 }
 
 }  // namespace
