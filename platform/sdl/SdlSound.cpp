@@ -1,9 +1,13 @@
 #include "platform/sdl/SdlSound.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/Files.h"
@@ -96,13 +100,40 @@ void waitUntilSilent() {
     SDL_Delay(static_cast<Uint32>(1000 * gDeviceFormat.samples / gDeviceFormat.freq) + 1);
 }
 
-}  // namespace
-
-bool openSdlSound() {
-    if (gDevice != 0) {
-        return true;
+// The audio back ends write their own errors to standard error when a machine has no sound
+// device, several lines at every start: while the device is opened, standard error leads nowhere.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        saved_ = nowhere >= 0 ? dup(STDERR_FILENO) : -1;
+        if (saved_ >= 0) {
+            dup2(nowhere, STDERR_FILENO);
+        }
+        if (nowhere >= 0) {
+            close(nowhere);
+        }
     }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+// False, with SDL's reason, when there is no device to open.
+bool openDevice(std::string& reason) {
+    QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        reason = SDL_GetError();
         return false;
     }
     SDL_AudioSpec wanted{};
@@ -113,7 +144,22 @@ bool openSdlSound() {
     // Without allowed changes SDL converts to whatever the hardware has behind the device.
     gDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, &gDeviceFormat, 0);
     if (gDevice == 0) {
+        reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool openSdlSound() {
+    if (gDevice != 0) {
+        return true;
+    }
+    std::string reason;
+    if (!openDevice(reason)) {
+        std::fprintf(stderr, "korvalis: no sound device (%s): the game runs without sound\n", reason.c_str());
         return false;
     }
     SDL_PauseAudioDevice(gDevice, 0);

@@ -206,27 +206,42 @@ TEST(Cli, DealPrintsTheColumnsBottomCardFirst) {
 TEST(Cli, BadArgumentsAreRefusedWithExitCodeTwo) {
     EmptyFolder root;
     for (const char* arguments : {"", "deal", "deal x", "deal 1000000", "deal -1", "deal 12a", "shuffle 1",
-                                  "deal 1 --no-autoplay", "play 1 --fast"}) {
+                                  "deal 1 --no-autoplay", "deal --no-autoplay 1", "play 1 --fast", "play --fast 1",
+                                  "play --no-autoplay", "play 1 2", "play --no-autoplay 1 2", "deal 1 1"}) {
         PlayerRun run = runPlayer(arguments, "", root);
         EXPECT_EQ(run.exitCode, 2) << arguments;
         EXPECT_NE(run.output.find("usage: korvalis-cli"), std::string::npos) << arguments;
     }
+    PlayerRun run = runPlayer("deal 1" + std::string(1000, '7'), "", root);
+    EXPECT_EQ(run.output.rfind("korvalis-cli: not a game number: \"1" + std::string(59, '7') + "\"...\nusage:", 0), 0u)
+        << run.output;
     EXPECT_TRUE(root.empty());
 }
 
 TEST(Cli, ABadLineIsNamedAndEndsThePlay) {
     EmptyFolder root;
+    const std::string kTwoPiles = "a move names two piles, such as 3a, a5, 3h, ah or 35";
     struct Case {
-        const char* line;
-        const char* message;
+        std::string line;
+        std::string message;
     };
-    for (Case c : {Case{"4x", "line 2: \"4x\": unknown pile 'x'"},
-                   Case{"93", "line 2: \"93\": column 9 is out of range (columns are 1 to 8)"},
-                   Case{"a0", "line 2: \"a0\": column 0 is out of range (columns are 1 to 8)"},
-                   Case{"4ab", "line 2: \"4ab\": a move names two piles, such as 3a, a5, 3h, ah or 35"}}) {
-        PlayerRun run = runPlayer("play 1", std::string("4a\n") + c.line + "\n4b\n", root);
-        EXPECT_EQ(run.exitCode, 2) << c.line;
-        EXPECT_EQ(run.output, std::string("4a ok\nkorvalis-cli: ") + c.message + "\n") << c.line;
+    for (const Case& c : {Case{"4x", "line 2: \"4x\": unknown pile 'x'"},
+                          Case{"93", "line 2: \"93\": column 9 is out of range (columns are 1 to 8)"},
+                          Case{"a0", "line 2: \"a0\": column 0 is out of range (columns are 1 to 8)"},
+                          Case{"4ab", "line 2: \"4ab\": " + kTwoPiles},
+                          // What is quoted is escaped, and cut after 60 bytes.
+                          Case{std::string("4\0x", 3), "line 2: \"4\\x00x\": " + kTwoPiles},
+                          Case{"\x01" "5", "line 2: \"\\x015\": unknown pile '\\x01'"},
+                          Case{"\xC3\xA9", "line 2: \"\\xC3\\xA9\": unknown pile '\\xC3'"},
+                          Case{"'4", "line 2: \"'4\": unknown pile '\\''"},
+                          Case{"a\"\\", "line 2: \"a\\\"\\\\\": " + kTwoPiles},
+                          Case{std::string(60, 'x'), "line 2: \"" + std::string(60, 'x') + "\": " + kTwoPiles},
+                          Case{std::string(10 << 20, 'x'),
+                               "line 2: \"" + std::string(60, 'x') + "\"...: " + kTwoPiles}}) {
+        PlayerRun run = runPlayer("play 1", "4a\n" + c.line + "\n4b\n", root);
+        EXPECT_EQ(run.exitCode, 2) << c.message;
+        ASSERT_LT(run.output.size(), 400u) << c.message;
+        EXPECT_EQ(run.output, "4a ok\nkorvalis-cli: " + c.message + "\n");
     }
 }
 
@@ -248,8 +263,15 @@ TEST(Cli, ARefusedMoveSaysWhyAndThePlayGoesOn) {
 
 TEST(Cli, WithoutAutoplayOnlyTheMovesGivenAreMade) {
     EmptyFolder root;
-    EXPECT_EQ(runPlayer("play 1 --no-autoplay", "4a\n", root).output, "4a ok\nnot won, 1 moves in the history\n");
-    EXPECT_EQ(runPlayer("play 1", "4a\n", root).output, "4a ok\nnot won, 3 moves in the history\n");
+    struct Case {
+        const char* arguments;
+        const char* output;
+    };
+    for (Case c : {Case{"play 1 --no-autoplay", "4a ok\nnot won, 1 moves in the history\n"},
+                   Case{"play --no-autoplay 1", "4a ok\nnot won, 1 moves in the history\n"},
+                   Case{"play 1", "4a ok\nnot won, 3 moves in the history\n"}}) {
+        EXPECT_EQ(runPlayer(c.arguments, "4a\n", root).output, c.output) << c.arguments;
+    }
 }
 
 }  // namespace

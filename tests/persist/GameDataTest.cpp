@@ -57,6 +57,16 @@ TEST_F(GameData, LossesAreWrittenOldestFirstAfterTheHeader) {
     EXPECT_EQ(wonGames(), numbers({1, 3, 5, 11, 12, 13}));
 }
 
+TEST_F(GameData, AfterAnEvictionTheLossesAreStillWrittenOldestFirst) {
+    SettingsRecord settings(6);
+    for (int32_t number : {11, 12, 13, 14}) {
+        addLostGame(settings, number);
+    }
+    evictOldestLost(settings);  // the newest now stands first
+    saveGameData(settings);
+    EXPECT_EQ(wonGames(), numbers({0, 3, 12, 13, 14}));
+}
+
 TEST_F(GameData, LoadingMergesTheFileByTheListRulesAndRewritesIt) {
     setWonGames(numbers({3, 4, 42, 7, 42, 7, 300, 300, 9}));
     SettingsRecord settings(6);  // loads, and saves at once

@@ -35,10 +35,19 @@ protected:
 };
 
 TEST_F(GameLists, WonNumbersAreKeptOnceInAscendingOrder) {
-    for (int32_t number : {42, 7, 42, 999999, 0, 7}) {
-        win(number);
+    struct Case {
+        std::vector<int32_t> wins;
+        std::vector<int32_t> list;
+    };
+    for (const Case& c : {Case{{42, 7, 42, 999999, 0, 7}, {0, 7, 42, 999999}}, Case{{8, 7}, {7, 8}},
+                          Case{{7, 8}, {7, 8}}, Case{{1, 3, 2}, {1, 2, 3}}, Case{{5, 4, 3, 2}, {2, 3, 4, 5}},
+                          Case{{9, 1, 2, 2, 8}, {1, 2, 8, 9}}}) {
+        settings_.wonList = GVector<int32_t>(4);
+        for (int32_t number : c.wins) {
+            win(number);
+        }
+        EXPECT_EQ(contents(settings_.wonList), c.list) << testing::PrintToString(c.wins);
     }
-    EXPECT_EQ(contents(settings_.wonList), (std::vector<int32_t>{0, 7, 42, 999999}));
 }
 
 TEST_F(GameLists, ALostGameAlreadyWonOrLostIsNotAddedAgain) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -77,13 +78,25 @@ TEST(SdlSound, TheBuildsSoundFilesDecode) {
     }
 }
 
-TEST(SdlSound, WithoutAnAudioDeviceEverySoundIsSilent) {
+// The back ends' own errors stay quiet, ALSA's as well (its configuration here names no card),
+// and one line says the game has no sound.
+TEST(SdlSound, WithoutAnAudioDeviceOneLineSaysSoAndEverySoundIsSilent) {
     TestDeviceRoot root;
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    EXPECT_FALSE(openSdlSound());
-    playSound(SoundId::click, true);
-    playSound(SoundId::error, true);
-    playSound(SoundId::gameWon, true);
+    root.write("alsa.conf", "pcm.!default { type hw card nosuchcard }\n");
+    setenv("ALSA_CONFIG_PATH", (root.path / "alsa.conf").c_str(), 1);
+    for (const char* driver : {"no-such-driver", "alsa"}) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        testing::internal::CaptureStderr();
+        bool opened = openSdlSound();
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(opened) << driver;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << driver << ": " << said;
+        EXPECT_EQ(said.rfind("korvalis: no sound device (", 0), 0u) << driver << ": " << said;
+        EXPECT_NE(said.find("): the game runs without sound\n"), std::string::npos) << driver << ": " << said;
+        playSound(SoundId::click, true);
+        playSound(SoundId::error, true);
+        playSound(SoundId::gameWon, true);
+    }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ constexpr int kBadInput = 2;
 
 int usage(const std::string& problem) {
     std::fprintf(stderr,
-                 "korvalis-cli: %s\nusage: korvalis-cli deal N\n       korvalis-cli play N [--no-autoplay] < moves\n"
+                 "korvalis-cli: %s\nusage: korvalis-cli deal N\n       korvalis-cli play [--no-autoplay] N < moves\n"
                  "N is a game number from 0 to 999999.\n",
                  problem.c_str());
     return kBadInput;
@@ -38,7 +38,8 @@ int play() {
         cli::Pile destination;
         std::string wrong = cli::parseMove(text, source, destination);
         if (!wrong.empty()) {
-            std::fprintf(stderr, "korvalis-cli: line %d: \"%s\": %s\n", number, text.c_str(), wrong.c_str());
+            std::string message = "line " + std::to_string(number) + ": " + cli::quoted(text) + ": " + wrong;
+            std::fprintf(stderr, "korvalis-cli: %s\n", message.c_str());
             return kBadInput;
         }
         std::string outcome = cli::playMove(source, destination);
@@ -49,29 +50,44 @@ int play() {
     return allTaken ? 0 : kRefused;
 }
 
+// The command, then the game number and the options in any order. Empty when they are well
+// formed, otherwise what is wrong with them.
+std::string parseArguments(int argc, char** argv, int32_t& gameNumber, bool& autoplay) {
+    std::string command = argv[1];
+    if (command != "deal" && command != "play") {
+        return "unknown command " + cli::quoted(command);
+    }
+    const char* number = nullptr;
+    for (int k = 2; k < argc; ++k) {
+        std::string argument = argv[k];
+        if (command == "play" && argument == "--no-autoplay") {
+            autoplay = false;
+        } else if (argument.rfind("--", 0) == 0 || number != nullptr) {
+            return "unknown argument " + cli::quoted(argument);
+        } else {
+            number = argv[k];
+        }
+    }
+    if (number == nullptr) {
+        return "a game number is needed";
+    }
+    return cli::parseGameNumber(number, gameNumber) ? "" : "not a game number: " + cli::quoted(number);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
+    if (argc < 2) {
         return usage("a command and a game number are needed");
     }
-    std::string command = argv[1];
     int32_t gameNumber = 0;
-    if (!cli::parseGameNumber(argv[2], gameNumber)) {
-        return usage(std::string("not a game number: '") + argv[2] + "'");
-    }
     bool autoplay = true;
-    for (int k = 3; k < argc; ++k) {
-        if (command != "play" || std::string(argv[k]) != "--no-autoplay") {
-            return usage(std::string("unknown argument '") + argv[k] + "'");
-        }
-        autoplay = false;
-    }
-    if (command != "deal" && command != "play") {
-        return usage("unknown command '" + command + "'");
+    std::string wrong = parseArguments(argc, argv, gameNumber, autoplay);
+    if (!wrong.empty()) {
+        return usage(wrong);
     }
     cli::startGame(gameNumber, autoplay);
-    if (command == "deal") {
+    if (std::string(argv[1]) == "deal") {
         std::fputs(cli::columnsText().c_str(), stdout);
         return 0;
     }

@@ -13,6 +13,20 @@ namespace {
 
 constexpr int32_t kNoFlights = 10;
 constexpr int32_t kHighestGameNumber = 999999;
+constexpr size_t kMostQuotedBytes = 60;
+
+// One byte of a quoted text, in quotes of the given kind.
+std::string escaped(char byte, char quote) {
+    if (byte == quote || byte == '\\') {
+        return std::string("\\") + byte;
+    }
+    auto bits = static_cast<unsigned char>(byte);
+    if (bits < ' ' || bits > '~') {
+        static const char kDigits[] = "0123456789ABCDEF";
+        return std::string("\\x") + kDigits[bits >> 4] + kDigits[bits & 15];
+    }
+    return std::string(1, byte);
+}
 
 // Reads one pile letter or digit; empty when it names a pile.
 std::string parsePile(char letter, Pile& pile) {
@@ -28,7 +42,7 @@ std::string parsePile(char letter, Pile& pile) {
     } else if (letter == '0') {
         return "column 0 is out of range (columns are 1 to 8)";
     } else {
-        return std::string("unknown pile '") + letter + "'";
+        return "unknown pile '" + escaped(letter, '\'') + "'";
     }
     return "";
 }
@@ -107,6 +121,14 @@ std::string parseMove(const std::string& text, Pile& source, Pile& destination) 
         wrong = parsePile(text[1], destination);
     }
     return wrong;
+}
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (size_t k = 0; k < text.size() && k < kMostQuotedBytes; ++k) {
+        out += escaped(text[k], '"');
+    }
+    return out + (text.size() > kMostQuotedBytes ? "\"..." : "\"");
 }
 
 bool parseGameNumber(const std::string& text, int32_t& number) {

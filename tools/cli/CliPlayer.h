@@ -18,6 +18,11 @@ struct Pile {
 // otherwise what is wrong with it.
 std::string parseMove(const std::string& text, Pile& source, Pile& destination);
 
+// The text as one short message line shows it, in double quotes: at most its first 60 bytes,
+// with quotes, backslashes and bytes that are not printable escaped (\", \\, \xHH), and "..."
+// after the closing quote when the text is longer.
+std::string quoted(const std::string& text);
+
 // Reads a game number, 0 to 999 999; false for anything else.
 bool parseGameNumber(const std::string& text, int32_t& number);
 
