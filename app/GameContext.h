@@ -40,6 +40,11 @@ public:
     // the state's picture without the menu.
     uint8_t redrawUnderMenu = 0;
 
+    // Above 0 while the frame acts on input or draws: a move, its flights, the win and the
+    // boxes it shows may all pump messages. A close arriving then is held until they are done.
+    int32_t busy = 0;
+    bool closeHeld = false;
+
     std::unique_ptr<GameView> view;
     std::unique_ptr<MenuBar> menuBar;
     SplashPainter drawSplash;

@@ -66,6 +66,10 @@ void actOnKeys(GameBoard& game) {
         game.redoMove();
     }
     if (takeRestart()) {
+        // The restart key is a way out of the splash too, and takes the theme's tint with it.
+        if (settingsRecord().state == AppState::splash) {
+            beginPlayFromSplash();
+        }
         game.newGame(true);
     }
     if (takeExit()) {
@@ -116,6 +120,19 @@ void renderState(GameBoard& game, Surface& surface) {
     }
 }
 
+// Runs work during which messages may be pumped; a close that arrives meanwhile ends the
+// game once the work, and all it leads to, is done.
+template <typename Work>
+void whileBusy(Work work) {
+    GameContext& context = gameContext();
+    ++context.busy;
+    work();
+    --context.busy;
+    if (context.busy == 0 && context.closeHeld) {
+        closeGame();
+    }
+}
+
 // The splash is drawn first; once its time is up play begins, and the next frame deals.
 void renderSplash(GameBoard& game, Surface& surface) {
     gameContext().drawSplash(surface);
@@ -142,12 +159,14 @@ bool beginMainLoop() {
 void runFrame() {
     GameBoard& game = gameBoard();
     uint32_t frameStart = GetTickCount();
-    deliverStylus(game);
-    actOnKeys(game);
+    whileBusy([&] {
+        deliverStylus(game);
+        actOnKeys(game);
+    });
     endFrameInput();
     waitForFrameEnd(frameStart);
     if (!isSuspended()) {
-        renderFrame(game, GetScreenSurface());
+        whileBusy([&] { renderFrame(game, GetScreenSurface()); });
         present();
     }
     Sleep(0);

@@ -1,5 +1,6 @@
 #include "app/WindowProc.h"
 
+#include "app/GameContext.h"
 #include "app/InputState.h"
 #include "app/Suspension.h"
 #include "persist/GameData.h"
@@ -49,15 +50,24 @@ int32_t onFocusLost() {
     return 0;
 }
 
-// On the handheld the close button only hid the game; a desktop user expects it to quit.
+// A close in the middle of a move would lose what the move leads to, such as a win: it waits.
 int32_t onClose() {
+    GameContext& context = gameContext();
+    if (context.busy > 0) {
+        context.closeHeld = true;
+        return 0;
+    }
+    closeGame();
+}
+
+}  // namespace
+
+void closeGame() {
     if (SettingsRecord* settings = settingsRecordIfMade()) {
         saveGameData(*settings);
     }
     exitProgram();
 }
-
-}  // namespace
 
 int32_t windowProc(uint32_t message, uint32_t first, uint32_t second) {
     switch (message) {

@@ -10,3 +10,7 @@ int32_t sendMessage(uint32_t message, uint32_t first, uint32_t second);
 
 // Dispatches every waiting message; then, while suspended, sleeps 1 ms.
 void pumpMessages();
+
+// The desktop's close button: on the handheld it only hid the game, a desktop user expects it
+// to quit. Saves the player's data and ends the program.
+[[noreturn]] void closeGame();

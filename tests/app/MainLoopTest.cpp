@@ -73,10 +73,10 @@ TEST_F(Loop, KeyCommandsActInAnyStateInTheirOrder) {
             commands.push_back(call);
         }
     }
-    // Only a redo after the undo has a move to fly, and the deal comes last; the frame then
-    // draws the deal.
-    EXPECT_EQ(commands, (std::vector<std::string>{"flight(AC,(34,101),(5,101),5)", "startDealAnimation",
-                                                  "drawDealStep"}));
+    // Only a redo after the undo has a move to fly, and the deal comes last, out of the splash
+    // with the theme's tile; the frame then draws the deal.
+    EXPECT_EQ(commands, (std::vector<std::string>{"flight(AC,(34,101),(5,101),5)", "rebuildBoardBackground(5)",
+                                                  "startDealAnimation", "drawDealStep"}));
     EXPECT_EQ(settings().state, AppState::dealing);
     EXPECT_EQ(currentMove(), -1);
 }

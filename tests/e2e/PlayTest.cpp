@@ -8,6 +8,9 @@
 
 #include "app/GameContext.h"
 #include "app/MainLoop.h"
+#include "board/BoardBackground.h"
+#include "graphics/Surface.h"
+#include "platform/WindowMessages.h"
 #include "persist/SettingsRecord.h"
 #include "platform/Clock.h"
 #include "app/EntryRoutine.h"
@@ -226,3 +229,68 @@ TEST_F(Play, TheArrowKeysUndoRedoAndRestart) {
 }
 
 }  // namespace
+
+// A close that arrives while the last card flies home is held until the win has been counted;
+// then the settings and the lists are saved and the program ends.
+TEST_F(Play, ACloseDuringTheLastCardsFlightKeepsTheWin) {
+    SettingsRecord& settings = settingsRecord();
+    tap(Point(120, 160));
+    runFrame();
+    tap(Point(120, 200));
+    ASSERT_EQ(settings.state, AppState::playing);
+    GameBoard& game = gameBoard();
+    game.clearBoard();
+    for (int32_t suit = 0; suit < kHomecells; ++suit) {
+        for (int32_t rank = 0; rank < (suit == 3 ? 12 : 13); ++rank) {
+            game.homecells[suit][rank] = cardOf(rank, suit);
+        }
+    }
+    game.freecells[0] = cardOf(12, 3);
+    settings.noMoveYet = 0;
+    tap(inside(freecellPosition(game, 0)));
+    ASSERT_EQ(game.sourceKind, kCellPile);
+
+    uint32_t now = GetTickCount();
+    Point home = inside(homecellPosition(game, 3));
+    headless::scheduleStylusDown(now + 1, home.x, home.y);
+    headless::scheduleStylusUp(now + 2, home.x, home.y);
+    headless::scheduleMessage(now + 50, msg::close, 0, 0);  // while the king flies, two frames on
+    EXPECT_EXIT(
+        {
+            for (int k = 0; k < 10; ++k) {
+                runFrame();
+            }
+        },
+        testing::ExitedWithCode(0), "");
+    std::string registry = root_.registryText();
+    EXPECT_NE(registry.find("\"GamesWon\"=dword:00000001"), std::string::npos) << registry;
+    EXPECT_NE(registry.find("\"GamesPlayed\"=dword:00000001"), std::string::npos) << registry;
+    EXPECT_EQ(root_.read(TestDeviceRoot::kWonGamesFile).substr(0, 12), std::string("\1\0\0\0\0\0\0\0\1\0\0\0", 12));
+}
+
+// Every way out of the splash (a tap, its time-out, the restart key) tints the background tile
+// in the theme's board colour instead of the start-up tint.
+TEST_F(Play, EveryWayOutOfTheSplashTintsTheTileInTheThemesColour) {
+    std::vector<uint16_t> startUpTile(backgroundTile().pixels, backgroundTile().pixels + 56 * 56);
+    retintBackgroundTile(settingsRecord().cardTheme);
+    std::vector<uint16_t> themeTile(backgroundTile().pixels, backgroundTile().pixels + 56 * 56);
+    ASSERT_NE(startUpTile, themeTile);
+    for (const char* way : {"tap", "time-out", "restart key"}) {
+        setUpBackgroundTile();
+        settingsRecord().state = AppState::splash;
+        gameBoard().startTime = GetTickCount();
+        if (std::string(way) == "tap") {
+            tap(Point(120, 160));
+        } else if (std::string(way) == "time-out") {
+            headless::setTickCount(GetTickCount() + 2001);
+            runFrame();
+        } else {
+            headless::scheduleKeyDown(GetTickCount() + 1, 38);
+            runFrame();
+            runFrame();
+        }
+        ASSERT_NE(settingsRecord().state, AppState::splash) << way;
+        std::vector<uint16_t> tile(backgroundTile().pixels, backgroundTile().pixels + 56 * 56);
+        EXPECT_EQ(tile, themeTile) << way;
+    }
+}
