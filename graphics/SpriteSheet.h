@@ -16,6 +16,10 @@ public:
     Surface* surface = nullptr;
     int32_t width = 0;
     int32_t height = 0;
+
+    // A sheet too small for what is copied from it is reported once, as a failed load is, not
+    // at every copy of every frame.
+    mutable bool undersizeReported = false;
 };
 
 // Copies the w x h rectangle at (sx, sy) of the sheet to (dx, dy), skipping KeyColour pixels.

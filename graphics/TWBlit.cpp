@@ -42,7 +42,10 @@ bool prepare(const SpriteSheet& sheet, const Surface& destination, Copy& c) {
         c.sy = 0;
     }
     if (c.sx + c.w > source->width || c.sy + c.h > source->height) {
-        ErrorBox("Wrong version of Korvalis_Images.bmp installed on device");
+        if (!sheet.undersizeReported) {
+            sheet.undersizeReported = true;
+            ErrorBox("Wrong version of Korvalis_Images.bmp installed on device");
+        }
         return false;
     }
     return clipAxis(c.dx, c.w, c.sx, destination.width) && clipAxis(c.dy, c.h, c.sy, destination.height);

@@ -73,15 +73,17 @@ TEST_F(Sprites, ANegativeSourceCornerReadsFromTheOrigin) {
     EXPECT_EQ(canvas.at(0, 1), sheetPixel(0, 1));
 }
 
-TEST_F(Sprites, ASourceRectangleBeyondTheSheetIsReportedEachTime) {
+TEST_F(Sprites, ASourceRectangleBeyondTheSheetIsReportedOnceAndCopiesNothing) {
     SpriteSheet sheet(u"sheet.bmp");
     Canvas canvas(8, 8);
-    TWBlit(sheet, canvas.surface, 0, 0, 3, 2, 4, 0);
-    TWBlitInverted(sheet, canvas.surface, 0, 0, 2, 3, 0, 2);
-    EXPECT_EQ(headless::messageBoxTexts(), Texts(2, "Wrong version of Korvalis_Images.bmp installed on device"));
+    for (int frame = 0; frame < 3; ++frame) {
+        TWBlit(sheet, canvas.surface, 0, 0, 3, 2, 4, 0);
+        TWBlitInverted(sheet, canvas.surface, 0, 0, 2, 3, 0, 2);
+    }
+    EXPECT_EQ(headless::messageBoxTexts(), Texts(1, "Wrong version of Korvalis_Images.bmp installed on device"));
     EXPECT_TRUE(canvas.changed().empty());
     TWBlit(sheet, canvas.surface, 0, 0, 6, 4, 0, 0);
-    EXPECT_EQ(headless::messageBoxTexts().size(), 2u);
+    EXPECT_EQ(headless::messageBoxTexts().size(), 1u);
 }
 
 // Clipping keeps a sprite only while more than one column (or row) of it is left.
