@@ -71,6 +71,7 @@ void actOnKeys(GameBoard& game) {
             beginPlayFromSplash();
         }
         game.newGame(true);
+        saveGameData(settingsRecord());
     }
     if (takeExit()) {
         sayGoodbye();

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "persist/GameData.h"
 #include "persist/GameLists.h"
 #include "persist/SettingsRecord.h"
 #include "rules/BoardEvents.h"
@@ -38,6 +39,8 @@ void GameBoard::checkWin() {
     events.redrawBoard();
     events.pumpMessages();
     countTheWin(settings);
+    // A win reaches storage at once: nothing that happens later, not even a power cut, loses it.
+    saveGameData(settings);
     if (settings.wonList.iSize == wonListLimit) {
         std::snprintf(messageBuffer, sizeof messageBuffer, "Congratulations.  You won %d unique games!!",
                       wonListLimit);

@@ -33,10 +33,11 @@ public:
     // Clears the board, decides the game number, shuffles and deals; ends in state 3.
     void newGame(bool keepNumber);
 
-    // The Game menu's New, also started by a tap on the board once the game is won.
+    // The Game menu's New, also started by a tap on the board once the game is won. What it
+    // counts is saved at once.
     void startNewGame();
 
-    // The Game menu's Restart: the same game from the start.
+    // The Game menu's Restart: the same game from the start, saved at once.
     void restartGame();
 
     // The Game menu's Exit: saves and ends the program.

@@ -90,6 +90,7 @@ void GameBoard::startNewGame() {
     markStartedAfresh(settings);
     clearBoard();
     newGame(false);
+    saveGameData(settings);
 }
 
 void GameBoard::restartGame() {
@@ -98,6 +99,7 @@ void GameBoard::restartGame() {
     markStartedAfresh(settings);
     clearBoard();
     newGame(true);
+    saveGameData(settings);
 }
 
 // After a win the next run deals a new game; otherwise it deals this one again.

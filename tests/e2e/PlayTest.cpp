@@ -2,6 +2,7 @@
 // to the win with taps alone, as a player would.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -100,6 +101,9 @@ protected:
         }
         return 0;
     }
+
+    void oneCardFromTheWin();
+    bool winIsStored();
 
     TestDeviceRoot root_;
 };
@@ -230,9 +234,9 @@ TEST_F(Play, TheArrowKeysUndoRedoAndRestart) {
 
 }  // namespace
 
-// A close that arrives while the last card flies home is held until the win has been counted;
-// then the settings and the lists are saved and the program ends.
-TEST_F(Play, ACloseDuringTheLastCardsFlightKeepsTheWin) {
+// Game 1 dealt and in play, then every card home but the king of hearts, which waits in
+// freecell a, selected.
+void Play::oneCardFromTheWin() {
     SettingsRecord& settings = settingsRecord();
     tap(Point(120, 160));
     runFrame();
@@ -249,9 +253,21 @@ TEST_F(Play, ACloseDuringTheLastCardsFlightKeepsTheWin) {
     settings.noMoveYet = 0;
     tap(inside(freecellPosition(game, 0)));
     ASSERT_EQ(game.sourceKind, kCellPile);
+}
 
+bool Play::winIsStored() {
+    std::string registry = root_.registryText();
+    return registry.find("\"GamesWon\"=dword:00000001") != std::string::npos &&
+           registry.find("\"GamesPlayed\"=dword:00000001") != std::string::npos &&
+           root_.read(TestDeviceRoot::kWonGamesFile).substr(0, 12) == std::string("\1\0\0\0\0\0\0\0\1\0\0\0", 12);
+}
+
+// A close that arrives while the last card flies home is held until the win has been counted;
+// then the settings and the lists are saved and the program ends.
+TEST_F(Play, ACloseDuringTheLastCardsFlightKeepsTheWin) {
+    oneCardFromTheWin();
     uint32_t now = GetTickCount();
-    Point home = inside(homecellPosition(game, 3));
+    Point home = inside(homecellPosition(gameBoard(), 3));
     headless::scheduleStylusDown(now + 1, home.x, home.y);
     headless::scheduleStylusUp(now + 2, home.x, home.y);
     headless::scheduleMessage(now + 50, msg::close, 0, 0);  // while the king flies, two frames on
@@ -262,10 +278,32 @@ TEST_F(Play, ACloseDuringTheLastCardsFlightKeepsTheWin) {
             }
         },
         testing::ExitedWithCode(0), "");
-    std::string registry = root_.registryText();
-    EXPECT_NE(registry.find("\"GamesWon\"=dword:00000001"), std::string::npos) << registry;
-    EXPECT_NE(registry.find("\"GamesPlayed\"=dword:00000001"), std::string::npos) << registry;
-    EXPECT_EQ(root_.read(TestDeviceRoot::kWonGamesFile).substr(0, 12), std::string("\1\0\0\0\0\0\0\0\1\0\0\0", 12));
+    EXPECT_TRUE(winIsStored()) << root_.registryText();
+}
+
+// The win is on the disk as soon as it is counted, before the player does anything more, so a
+// power cut or a killed process cannot take it; so is a game given up for a new one.
+TEST_F(Play, AWinAndAGameGivenUpAreStoredAtOnce) {
+    oneCardFromTheWin();
+    tap(inside(homecellPosition(gameBoard(), 3)));
+    ASSERT_EQ(settingsRecord().state, AppState::won);
+    EXPECT_TRUE(winIsStored()) << root_.registryText();
+
+    tap(Point(120, 200));  // a new game
+    runFrame();
+    tap(Point(120, 200));
+    ASSERT_EQ(settingsRecord().state, AppState::playing);
+    tap(inside(columnPosition(gameBoard(), 0, gameBoard().columns[0].iSize - 1)));
+    tap(inside(freecellPosition(gameBoard(), 0)));
+    ASSERT_EQ(settingsRecord().noMoveYet, 0);
+    int32_t abandoned = settingsRecord().gameNumber;
+    gameBoard().startNewGame();
+    std::string file = root_.read(TestDeviceRoot::kWonGamesFile);
+    ASSERT_EQ(file.substr(0, 8), std::string("\1\0\0\0\1\0\0\0", 8));
+    int32_t stored = 0;
+    std::memcpy(&stored, file.data() + 12, 4);
+    EXPECT_EQ(stored, abandoned);  // the file holds the plain number
+    EXPECT_NE(root_.registryText().find("\"GamesPlayed\"=dword:00000002"), std::string::npos);
 }
 
 // Every way out of the splash (a tap, its time-out, the restart key) tints the background tile
