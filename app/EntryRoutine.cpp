@@ -33,16 +33,17 @@ bool openProgram() {
     return true;
 }
 
+// The main routine returns only when start-up failed. Another copy found is no failure.
 int entryRoutine() {
     GameContext context;
     if (!openProgram()) {
         freeBackBuffer();
-        return 0;
+        return anotherCopyIsRunning() ? 0 : 1;
     }
     runMainLoop();
     setTaskBarVisible(true);
     closeInput();
     closeDisplay();
     freeBackBuffer();
-    return 0;
+    return 1;
 }

@@ -7,5 +7,6 @@
 bool openProgram();
 
 // The program's main function: openProgram, then the main routine, and the orderly close
-// when the main routine returns after a failed start-up. Returns 0.
+// when the main routine returns after a failed start-up. Returns 1 when the game could not
+// start, 0 when another copy runs.
 int entryRoutine();

@@ -17,7 +17,7 @@ namespace {
 
 [[noreturn]] void stopWith(const char16_t* text) {
     MessageBoxW(text, u"Problem:", kMessageBoxExclamation);
-    exitProgram();
+    exitProgram(1);
 }
 
 // A stored configuration that cannot be read is replaced by the baseline. False when even

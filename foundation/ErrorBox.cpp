@@ -38,5 +38,5 @@ void ErrorBoxFormat(const char* format, ...) {
 
 void FatalErrorBox(const char* text) {
     ErrorBox(text);
-    exitProgram();
+    exitProgram(1);
 }

@@ -5,10 +5,10 @@
 #include "platform/Process.h"
 #include "platform/TaskBar.h"
 
-void exitProgram() {
+void exitProgram(int exitCode) {
     setTaskBarVisible(true);
     closeInput();
     closeDisplay();
     freeBackBuffer();
-    endProcess(0);
+    endProcess(exitCode);
 }

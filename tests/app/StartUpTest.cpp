@@ -74,17 +74,24 @@ TEST(StartUp, ABaselineThatCannotBeWrittenMeansTheGameCannotStart) {
     EXPECT_EQ(headless::messageBoxes()[0].style, kMessageBoxPlain);
 }
 
+// Scripts and launchers see a game that could not start.
+TEST(StartUp, AGameThatCannotStartEndsWithStatusOne) {
+    TestDeviceRoot root;
+    setFailingWrite(1);
+    EXPECT_EQ(entryRoutine(), 1);
+}
+
 TEST(StartUpDeathTest, WithoutTheInstallationsRecordTheProgramAsksForAReinstall) {
     TestDeviceRoot root(false);
     ASSERT_TRUE(openProgram());
-    EXPECT_EXIT(beginMainLoop(), testing::ExitedWithCode(0),
+    EXPECT_EXIT(beginMainLoop(), testing::ExitedWithCode(1),
                 "\\[Problem:\\] Configuration Error. Please reinstall application!");
 }
 
 TEST(StartUpDeathTest, ADisplayThatCannotOpenEndsTheProgram) {
     TestDeviceRoot root;
     headless::setDisplayOpens(false);
-    EXPECT_EXIT(openProgram(), testing::ExitedWithCode(0),
+    EXPECT_EXIT(openProgram(), testing::ExitedWithCode(1),
                 "\\[ERROR!\\] Could not open display. Please close other applications first.");
 }
 

@@ -35,9 +35,9 @@ TEST(ErrorBox, FormattedMessagesIgnoreExtraArguments) {
     EXPECT_EQ(headless::messageBoxes().at(0).text, u"in GVector operator[]: \nIndexed with -4. \nMust be >= 0");
 }
 
-TEST(ErrorBoxDeathTest, FatalErrorBoxEndsTheProgramWithCodeZero) {
+TEST(ErrorBoxDeathTest, FatalErrorBoxEndsTheProgramWithAFailureStatus) {
     EXPECT_EXIT(FatalErrorBox("Could not open display. Please close other applications first."),
-                testing::ExitedWithCode(0), "");
+                testing::ExitedWithCode(1), "");
 }
 
 }  // namespace
