@@ -1,35 +1,40 @@
-#include <SDL.h>
-
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 
-#include <filesystem>
-
-#include "platform/DevicePath.h"
 #include "app/EntryRoutine.h"
+#include "platform/DevicePath.h"
+#include "platform/SystemMessageBox.h"
+#include "platform/Window.h"
 #include "platform/sdl/SdlOptions.h"
 #include "platform/sdl/SdlSound.h"
+#include "platform/sdl/SdlVideo.h"
 #include "tools/install/Installation.h"
 
 int main(int argc, char** argv) {
-    std::string error;
-    if (!parseSdlOptions(argc, argv, error)) {
-        std::fprintf(stderr, "korvalis: %s\n%s\n", error.c_str(), sdlUsage());
+    std::string problem;
+    if (!parseSdlOptions(argc, argv, problem)) {
+        std::fprintf(stderr, "korvalis: %s\n%s\n", problem.c_str(), sdlUsage());
         return 2;
     }
-    // A new player's first start just works: a device that does not exist yet is installed.
-    if (!std::filesystem::exists(deviceRoot())) {
-        std::string problem;
-        if (!installDevice(problem)) {
-            std::fprintf(stderr, "korvalis: %s\n", problem.c_str());
-        }
+    // One copy at a time on a device root, settled before anything is installed or written:
+    // the root's folder holds the lock.
+    std::error_code ignored;
+    std::filesystem::create_directories(deviceRoot(), ignored);
+    if (anotherCopyIsRunning()) {
+        return 0;
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        std::fprintf(stderr, "korvalis: no display: %s\n", SDL_GetError());
+    // A new player's first start just works, and a root that lost an installed file mends
+    // itself.
+    if (deviceLacksInstalledFiles() && !installDevice(problem)) {
+        std::fprintf(stderr, "korvalis: %s\n", problem.c_str());
+    }
+    if (!openSdlVideo(problem)) {
+        std::fprintf(stderr, "korvalis: %s\n", problem.c_str());
+        MessageBoxW(u"Could not open display. Please close other applications first.", u"ERROR!",
+                    kMessageBoxExclamation);
         return 1;
     }
-    std::atexit(SDL_Quit);
     // Sound is optional: without an audio device the game is silent and nothing else changes.
     openSdlSound();
     return entryRoutine();

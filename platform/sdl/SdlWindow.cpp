@@ -6,6 +6,7 @@
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlOptions.h"
 #include "platform/sdl/SdlScreen.h"
+#include "platform/sdl/SdlSignals.h"
 
 namespace {
 
@@ -98,8 +99,10 @@ void translate(const SDL_Event& event) {
 
 }  // namespace
 
+// The lock is claimed once; asking again gives the same answer.
 bool anotherCopyIsRunning() {
-    return claimInstance() == InstanceRole::second;
+    static const bool second = claimInstance() == InstanceRole::second;
+    return second;
 }
 
 bool createGameWindow() {
@@ -125,6 +128,9 @@ bool takeWindowMessage(WindowMessage& out) {
     if (takeActivationRequest()) {
         restoreGameWindow();
         queue(msg::activate, msg::active, 0);
+    }
+    if (takeEndSignal()) {
+        queue(msg::close, 0, 0);
     }
     SDL_Event event;
     while (gWaiting.empty() && SDL_PollEvent(&event) != 0) {

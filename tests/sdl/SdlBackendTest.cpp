@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <cstdlib>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "platform/Present.h"
 #include "platform/Window.h"
 #include "platform/sdl/SdlOptions.h"
+#include "platform/sdl/SdlSignals.h"
 #include "platform/sdl/SdlScreen.h"
 
 namespace {
@@ -131,6 +134,17 @@ TEST_F(SdlBackend, FocusAndTheCloseButtonBecomeWindowMessages) {
     expectMessage(next(), 6, 1, 0);
     expectMessage(next(), 7, 0, 0);
     expectMessage(next(), 16, 0, 0);
+}
+
+// A closed terminal or a quit from the keyboard reaches the game as the close button does.
+TEST_F(SdlBackend, HangUpAndQuitSignalsBecomeTheCloseMessage) {
+    catchHangUpAndQuit();
+    for (int signal : {SIGHUP, SIGQUIT}) {
+        std::raise(signal);
+        expectMessage(next(), 16, 0, 0);
+        WindowMessage none{};
+        EXPECT_FALSE(takeWindowMessage(none)) << signal;
+    }
 }
 
 TEST_F(SdlBackend, PresentShowsTheBackBufferInTheWindow) {

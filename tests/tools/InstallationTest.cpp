@@ -52,3 +52,24 @@ TEST(Installation, KeepsThePlayersFilesAndChangesNothingTheSecondTime) {
 }
 
 }  // namespace
+
+// A root lacking any file the installation lays out is installed again at start; one that
+// only lacks what the player owns (statistics, options) is not.
+TEST(Installation, ADeviceLacksItsFilesWhenAnyInstalledOneIsMissing) {
+    TestDeviceRoot root(false);
+    std::filesystem::remove_all(root.path);
+    EXPECT_TRUE(deviceLacksInstalledFiles());
+    std::string problem;
+    ASSERT_TRUE(installDevice(problem)) << problem;
+    EXPECT_FALSE(deviceLacksInstalledFiles());
+    for (const char* file : {"Program Files/Tarnwick Software/Korvalis/Korvalis_Images.bmp", "Windows/Default.wav",
+                             TestDeviceRoot::kWonGamesFile}) {
+        std::filesystem::remove(root.path / file);
+        EXPECT_TRUE(deviceLacksInstalledFiles()) << file;
+        ASSERT_TRUE(installDevice(problem)) << problem;
+        EXPECT_TRUE(root.exists(file)) << file;
+        EXPECT_FALSE(deviceLacksInstalledFiles()) << file;
+    }
+    std::filesystem::remove(root.path / "registry.reg");
+    EXPECT_FALSE(deviceLacksInstalledFiles());
+}

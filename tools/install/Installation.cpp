@@ -26,9 +26,24 @@ bool makeFolders(std::string& problem) {
     return true;
 }
 
+std::string wonGamesPath() {
+    return *hostPathFor(u"\\Program Files\\Tarnwick Software\\Korvalis\\GamesWon.txt");
+}
+
+// The folder a built asset goes to: sounds to the system folder, pictures to the install
+// folder; null for anything else.
+const char16_t* folderFor(const fs::path& asset) {
+    std::string extension = asset.extension().string();
+    return extension == ".wav" ? u"\\Windows" : extension == ".bmp" ? kInstallFolder : nullptr;
+}
+
+fs::path installedPath(const fs::path& asset, const char16_t* folder) {
+    return fs::path(*hostPathFor(folder)) / asset.filename();
+}
+
 // Two empty lists; a file that exists holds the player's games and is kept.
 bool makeWonGamesFile(std::string& problem) {
-    std::string path = *hostPathFor(u"\\Program Files\\Tarnwick Software\\Korvalis\\GamesWon.txt");
+    std::string path = wonGamesPath();
     if (fs::exists(path)) {
         return true;
     }
@@ -47,17 +62,15 @@ bool sameContents(const fs::path& a, const fs::path& b) {
     return std::equal(std::istreambuf_iterator<char>(first), {}, std::istreambuf_iterator<char>(second), {});
 }
 
-// Sounds go to the system folder, pictures to the install folder; a file that is already there
-// with the same contents is not touched.
+// A file that is already there with the same contents is not touched.
 bool copyAssets(const std::string& assetsFolder, std::string& problem) {
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(assetsFolder, error)) {
-        std::string extension = entry.path().extension().string();
-        const char16_t* folder = extension == ".wav" ? u"\\Windows" : extension == ".bmp" ? kInstallFolder : nullptr;
+        const char16_t* folder = folderFor(entry.path());
         if (folder == nullptr) {
             continue;
         }
-        fs::path target = fs::path(*hostPathFor(folder)) / entry.path().filename();
+        fs::path target = installedPath(entry.path(), folder);
         if (fs::exists(target) && sameContents(entry.path(), target)) {
             continue;
         }
@@ -98,4 +111,22 @@ bool installDevice(const std::string& assetsFolder, std::string& problem) {
 
 bool installDevice(std::string& problem) {
     return installDevice(KORVALIS_ASSETS_DIR, problem);
+}
+
+bool deviceLacksInstalledFiles(const std::string& assetsFolder) {
+    std::error_code error;
+    if (!fs::exists(wonGamesPath(), error)) {
+        return true;
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(assetsFolder, error)) {
+        const char16_t* folder = folderFor(entry.path());
+        if (folder != nullptr && !fs::exists(installedPath(entry.path(), folder), error)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool deviceLacksInstalledFiles() {
+    return deviceLacksInstalledFiles(KORVALIS_ASSETS_DIR);
 }

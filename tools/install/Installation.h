@@ -10,3 +10,9 @@ bool installDevice(const std::string& assetsFolder, std::string& problem);
 
 // The same from the assets this build made.
 bool installDevice(std::string& problem);
+
+// Whether a file the installation lays out is missing from the device root: a sound, a
+// picture or the won-games file (a missing or empty root lacks them all). The game then runs
+// the installation again at start, so a damaged root mends itself.
+bool deviceLacksInstalledFiles(const std::string& assetsFolder);
+bool deviceLacksInstalledFiles();
