@@ -6,6 +6,7 @@
 #include "controls/GlossyButton.h"
 #include "graphics/Font.h"
 #include "graphics/Text.h"
+#include "tests/controls/UnusualFont.h"
 #include "tests/graphics/Canvas.h"
 
 namespace {
@@ -55,25 +56,15 @@ TEST_P(ButtonLabel, IsCentredWithItsGlyphTopsBelowTheMiddle) {
 }
 
 TEST_P(ButtonLabel, DrawingLeavesTheSharedFontAsItWas) {
-    Font& font = GetLargeFont();
-    font.transparent = false;
-    font.textColour = 0x1111;
-    font.backColour = 0xF81F;
+    UnusualFont font(GetLargeFont());
     for (bool pressed : {false, true}) {
         Canvas canvas(80, 40);
-        std::unique_ptr<PushButton> button = makeButton(GetParam(), 20, font);
+        std::unique_ptr<PushButton> button = makeButton(GetParam(), 20, font.font);
         button->setPressed(pressed);
         button->draw(canvas.surface);
-        EXPECT_EQ(font.transparent, false);
-        EXPECT_EQ(font.textColour, 0x1111);
-        // The label was drawn transparent: no background boxes around the glyphs.
-        for (const auto& [x, y] : canvas.changed()) {
-            EXPECT_NE(canvas.at(x, y), 0xF81F) << x << ", " << y;
-        }
+        EXPECT_TRUE(font.unchanged());
+        EXPECT_FALSE(UnusualFont::drewBackColour(canvas));
     }
-    font.transparent = true;
-    font.textColour = 0xFFFF;
-    font.backColour = 0x0000;
 }
 
 INSTANTIATE_TEST_SUITE_P(FlatAndGlossy, ButtonLabel, testing::Bool(),
