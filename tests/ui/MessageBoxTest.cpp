@@ -2,41 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include "app/InputState.h"
 #include "graphics/Surface.h"
-#include "persist/InstallFolder.h"
 #include "persist/SettingsRecord.h"
-#include "platform/BackBuffer.h"
-#include "platform/Clock.h"
 #include "platform/WindowProc.h"
 #include "platform/headless/Headless.h"
-#include "tests/support/TestDeviceRoot.h"
+#include "tests/ui/BlockingBoxFixture.h"
 
 namespace {
 
-constexpr uint16_t kUntouched = 0x1234;
-
-class MessageBox : public testing::Test {
+class MessageBox : public BlockingBoxTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(allocateBackBuffer());
-        for (int32_t k = 0; k < kBackBufferPixels; ++k) {
-            backBuffer()[k] = kUntouched;
-        }
-        resetInputState(DefaultKeys{38, 40, 37, 39, 193});
-        setDefaultInstallFolder();
-        start_ = GetTickCount();
-    }
-
     uint32_t show(const char* text, int32_t sound = 0, int32_t timeOut = 2000) {
         ShowMessageBox(GetScreenSurface(), text, "Game Over", sound, timeOut);
         return GetTickCount() - start_;
     }
-
-    uint16_t pixel(int32_t x, int32_t y) { return backBuffer()[y * kScreenWidth + x]; }
-
-    TestDeviceRoot root_;
-    uint32_t start_ = 0;
 };
 
 TEST_F(MessageBox, DrawsItsBodyAndTitleBarAndIsPresented) {
