@@ -28,6 +28,7 @@ public:
     bool takeStylusPress() override { return ::takeStylusPress(); }
     Point stylusPosition() override { return Point(gameContext().input.stylusX, gameContext().input.stylusY); }
     bool penDown() override { return gameContext().input.penDown; }
+    bool closeHeld() override { return gameContext().closeHeld; }
 };
 
 GameContext::GameContext() : GameContext(std::make_unique<BoardView>(), std::make_unique<MenuBar>(), ::drawSplash) {}

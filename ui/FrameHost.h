@@ -21,6 +21,10 @@ public:
     // Where the stylus last went down or came up, and whether it is down now.
     virtual Point stylusPosition() = 0;
     virtual bool penDown() = 0;
+
+    // Whether the window was closed while a move or a box was under way; the close waits for
+    // them to finish, and a box that waits for the player stops waiting.
+    virtual bool closeHeld() = 0;
 };
 
 // Null takes the host away again.

@@ -1,26 +1,169 @@
 #include "ui/MenuBar.h"
 
+#include <initializer_list>
+
 #include "foundation/ErrorBox.h"
+#include "graphics/Primitives.h"
+#include "ui/Menu.h"
+#include "ui/Panel.h"
 
-// The menus and panels are not built yet: the bar takes nothing and draws nothing.
+bool MenuBar::addMenu(Menu* menu, int32_t side) {
+    if (menu == nullptr || (side != 0 && side != 1)) {
+        return false;
+    }
+    GVector<Menu*>& menus = side == 0 ? leftMenus : rightMenus;
+    menus[menus.iSize] = menu;
+    return true;
+}
 
-bool MenuBar::stylusDown(Point) {
+void MenuBar::draw(Surface& surface) {
+    if (activePanel != nullptr) {
+        activePanel->draw(surface);
+        return;
+    }
+    drawBar(surface);
+}
+
+// Titles share their border column with their neighbours; an open title is drawn sunken.
+void MenuBar::drawBar(Surface& surface) {
+    TWRaisedPanel(surface, 0, 0, barWidth - 1, barHeight - 1, faceColour, lightColour, darkColour, 1);
+    uint16_t keptColour = font->textColour;
+    bool keptTransparent = font->transparent;
+    font->textColour = textColour;
+    font->transparent = true;
+
+    int32_t margin = labelMargin / 2;
+    int32_t textY = (barHeight - font->height) / 2 + 1;
+    int32_t x = 0;
+    for (int32_t i = 0; i < leftMenus.iSize; ++i) {
+        Menu& menu = *leftMenus[i];
+        int32_t width = menu.width();
+        menu.setBox(Rect{x, 1, x + width, barHeight - 2});
+        if (menu.isOpen()) {
+            TWSunkenPanel(surface, x, 1, x + width, barHeight - 2, faceColour, lightColour, darkColour, 1);
+        }
+        menu.draw(surface, Point(x + margin, textY), Point(x, barHeight));
+        x += width;
+    }
+    // A right menu's dropdown ends at the bar's right edge.
+    int32_t edge = barWidth + margin;
+    for (int32_t i = 0; i < rightMenus.iSize; ++i) {
+        Menu& menu = *rightMenus[i];
+        int32_t width = menu.width();
+        int32_t originX = edge - margin - menu.dropdownWidth();
+        edge -= width;
+        Rect box{edge - margin, 1, edge - margin + width, barHeight - 2};
+        menu.setBox(box);
+        if (menu.isOpen()) {
+            TWSunkenPanel(surface, box.x1, box.y1, box.x2, box.y2, faceColour, lightColour, darkColour, 1);
+        }
+        menu.draw(surface, Point(edge, textY), Point(originX, barHeight));
+    }
+
+    font->textColour = keptColour;
+    font->transparent = keptTransparent;
+}
+
+bool MenuBar::stylusDown(Point point) {
+    if (activePanel == nullptr) {
+        return false;
+    }
+    activePanel->stylusDown(point);
+    return true;
+}
+
+bool MenuBar::stylusMove(Point point) {
+    if (activePanel == nullptr) {
+        return false;
+    }
+    activePanel->stylusMove(point);
+    return true;
+}
+
+bool MenuBar::stylusUp(Point point) {
+    if (activePanel != nullptr) {
+        return tapOnPanel(point);
+    }
+    if (point.y >= barHeight) {
+        return tapBelowBar(point);
+    }
+    Menu* hit = titleAt(point.x);
+    if (hit == nullptr) {
+        closeAll();
+        return false;
+    }
+    if (hit->isOpen()) {
+        hit->close();
+    } else {
+        closeAll();
+        hit->setOpen(true);
+        hit->activate(point);
+    }
+    return true;
+}
+
+// Nothing beneath the panel sees the release, whether or not it closed the panel.
+bool MenuBar::tapOnPanel(Point point) {
+    Panel& panel = *activePanel;
+    if (panel.testOk(point) || panel.testCancel(point)) {
+        activePanel = nullptr;
+        closeAll();
+    } else {
+        panel.stylusUp(point);
+    }
+    return true;
+}
+
+bool MenuBar::tapBelowBar(Point point) {
+    for (GVector<Menu*>* menus : {&leftMenus, &rightMenus}) {
+        for (int32_t i = 0; i < menus->iSize; ++i) {
+            if ((*menus)[i]->stylusUp(point)) {
+                return true;
+            }
+        }
+    }
+    closeAll();
     return false;
 }
 
-bool MenuBar::stylusMove(Point) {
-    return false;
+// Running totals with a strict comparison: the border column two titles share belongs to the
+// right-hand one.
+Menu* MenuBar::titleAt(int32_t x) const {
+    int32_t total = 0;
+    for (int32_t i = 0; i < leftMenus.iSize; ++i) {
+        total += leftMenus[i]->width();
+        if (total > x) {
+            return leftMenus[i];
+        }
+    }
+    int32_t edge = barWidth;
+    for (int32_t i = 0; i < rightMenus.iSize; ++i) {
+        edge -= rightMenus[i]->width();
+        if (x > edge) {
+            return rightMenus[i];
+        }
+    }
+    return nullptr;
 }
 
-bool MenuBar::stylusUp(Point) {
-    return false;
+void MenuBar::closeAll() {
+    for (GVector<Menu*>* menus : {&leftMenus, &rightMenus}) {
+        for (int32_t i = 0; i < menus->iSize; ++i) {
+            (*menus)[i]->close();
+        }
+    }
 }
 
 bool MenuBar::anyOpen() const {
+    for (const GVector<Menu*>* menus : {&leftMenus, &rightMenus}) {
+        for (int32_t i = 0; i < menus->iSize; ++i) {
+            if ((*menus)[i]->isOpen()) {
+                return true;
+            }
+        }
+    }
     return false;
 }
-
-void MenuBar::draw(Surface&) {}
 
 namespace {
 

@@ -1,28 +1,57 @@
 #pragma once
 
-#include "foundation/Point.h"
+#include <cstdint>
 
+#include "foundation/GVector.h"
+#include "foundation/Point.h"
+#include "graphics/Font.h"
+
+class Menu;
 class Panel;
 class Surface;
 
-// The bar at the top of the board that hosts the menus and the active panel.
+// The bar at the top of the board with the menu titles, and the host of the active panel. It
+// does not own its menus or panels: they live until the program exits.
 class MenuBar {
 public:
     virtual ~MenuBar() = default;
 
-    // Presses and movements go to the active panel only.
+    // Side 0 lays the menu out from the left edge, side 1 from the right edge, the first one
+    // rightmost; any other side adds nothing.
+    bool addMenu(Menu* menu, int32_t side);
+
+    // The active panel alone, or the bar with its open dropdown.
+    virtual void draw(Surface& surface);
+
+    // Presses and movements go to the active panel only; true when there is one.
     virtual bool stylusDown(Point point);
     virtual bool stylusMove(Point point);
 
-    // True when the bar, an open menu or the active panel took the release.
+    // True when the bar, an open menu or the active panel took the release; false lets the
+    // screen beneath handle it.
     virtual bool stylusUp(Point point);
 
+    void closeAll();
     virtual bool anyOpen() const;
 
-    // The bar with its open menu, or the active panel alone.
-    virtual void draw(Surface& surface);
-
+    GVector<Menu*> leftMenus{4};
+    GVector<Menu*> rightMenus{4};
+    uint16_t faceColour = 0xE71C;
+    uint16_t textColour = 0x0000;
+    uint16_t lightColour = 0xFFFF;
+    uint16_t darkColour = 0x4208;
+    Font* font = &GetLargeFont();
+    int32_t barHeight = 20;
+    int32_t barWidth = 240;
+    int32_t labelMargin = 10;  // room added to each label; half of it is the inner margin
+    int32_t rowHeight = 16;
     Panel* activePanel = nullptr;
+
+private:
+    void drawBar(Surface& surface);
+    bool tapOnPanel(Point point);
+    bool tapBelowBar(Point point);
+    Menu* titleAt(int32_t x) const;
 };
 
 // The program's one menu bar, handed down at start; null takes it away.

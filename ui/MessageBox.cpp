@@ -12,11 +12,11 @@
 #include "platform/Clock.h"
 #include "platform/Present.h"
 #include "sound/PlaySound.h"
+#include "ui/BlockingBox.h"
 #include "ui/FrameHost.h"
 
 namespace {
 
-constexpr int32_t kWrapWidth = 150;
 constexpr int32_t kCentre = 120;
 constexpr uint16_t kFrameBlue = 0x001F;
 constexpr TextAlign kCentred = 1;
@@ -25,7 +25,7 @@ void drawBox(Surface& surface, const GVector<char*>& lines, const char* title) {
     Font& bold = GetBoldFont();
     int32_t h = bold.height;
     int32_t n = lines.iSize;
-    TWRoundRectangle(surface, 35, 117, 205, (h + 3) * (n - 1) + 203, 5, 2, kFrameBlue, kWhite);
+    TWRoundRectangle(surface, 35, 117, 205, boxBottom(bold, n), 5, 2, kFrameBlue, kWhite);
     TWRoundRectangle(surface, 35, 117, 205, 140, 5, 2, kBlack, kFrameBlue);
     drawColouredText(GetLargeFont(), surface, kCentre, 117 + (23 - h) / 2, title, kCentred, kWhite);
     for (int32_t i = 0; i < n; ++i) {
@@ -42,18 +42,12 @@ void playBoxSound(SoundId sound) {
     playSound(sound, settings != nullptr && settings->soundEnabled != 0);
 }
 
-// One turn of waiting: the messages, then the processor for a moment rather than a busy loop.
-void pumpOnce() {
-    frameHost().pumpMessages();
-    Sleep(1);
-}
-
 }  // namespace
 
 void ShowMessageBox(Surface& surface, const char* text, const char* title, SoundId sound,
                     int32_t timeOutMilliseconds) {
     std::string copy = text != nullptr ? text : "";
-    GVector<char*> lines = TWWrapText(copy.data(), kWrapWidth, GetBoldFont(), 4);
+    GVector<char*> lines = wrapBoxText(copy, GetBoldFont());
     drawBox(surface, lines, title != nullptr ? title : "");
 
     uint32_t shown = GetTickCount();
@@ -66,11 +60,11 @@ void ShowMessageBox(Surface& surface, const char* text, const char* title, Sound
     FrameHost& host = frameHost();
     if (host.takeStylusPress()) {
         do {
-            pumpOnce();
+            waitTurn();
         } while (host.takeStylusPress() && !timedOut());
     }
-    while (!timedOut()) {
-        pumpOnce();
+    while (!timedOut() && !host.closeHeld()) {
+        waitTurn();
         if (host.takeStylusPress()) {
             return;
         }

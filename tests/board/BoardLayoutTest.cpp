@@ -110,7 +110,8 @@ TEST_F(BoardLayout, TheBackgroundIsTiledAndLabelledWithTheGameNumber) {
     fillScreen(0x1111);
     drawBoardBackground(game(), GetScreenSurface());
     uint16_t tile = backgroundTile().pixels[0];
-    for (Point at : {Point(0, 0), Point(239, 319), Point(230, 290), Point(120, 160)}) {
+    // The menu bar covers rows 0 to 19.
+    for (Point at : {Point(0, 20), Point(239, 319), Point(230, 290), Point(120, 160)}) {
         EXPECT_EQ(pixel(at.x, at.y), tile) << at.x << "," << at.y;
     }
     int32_t white = 0;

@@ -14,6 +14,7 @@ ScriptedFrameHost::~ScriptedFrameHost() {
 void ScriptedFrameHost::pumpMessages() {
     WindowMessage waiting{};
     while (takeWindowMessage(waiting)) {
+        closing = closing || waiting.message == msg::close;
         bool press = waiting.message == msg::leftButtonDown;
         bool release = waiting.message == msg::leftButtonUp;
         if (press || release) {

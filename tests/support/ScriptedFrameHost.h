@@ -15,10 +15,12 @@ public:
     bool takeStylusPress() override;
     Point stylusPosition() override { return Point(x, y); }
     bool penDown() override { return down; }
+    bool closeHeld() override { return closing; }
 
     int redraws = 0;
     bool pressPending = false;
     bool down = false;
     int32_t x = 0;
     int32_t y = 0;
+    bool closing = false;  // set by a scripted close message
 };

@@ -4,40 +4,17 @@
 
 #include "graphics/Surface.h"
 #include "persist/SettingsRecord.h"
-#include "platform/BackBuffer.h"
-#include "platform/Clock.h"
-#include "platform/InstallFolder.h"
 #include "platform/headless/Headless.h"
-#include "tests/support/ScriptedFrameHost.h"
-#include "tests/support/TestDeviceRoot.h"
+#include "tests/ui/BlockingBoxFixture.h"
 
 namespace {
 
-constexpr uint16_t kUntouched = 0x1234;
-
-class MessageBox : public testing::Test {
+class MessageBox : public BlockingBoxTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(allocateBackBuffer());
-        for (int32_t k = 0; k < kBackBufferPixels; ++k) {
-            backBuffer()[k] = kUntouched;
-        }
-        setDefaultInstallFolder();
-        start_ = GetTickCount();
-    }
-
-    void TearDown() override { destroySettingsRecord(); }
-
     uint32_t show(const char* text, int32_t sound = 0, int32_t timeOut = 2000) {
         ShowMessageBox(GetScreenSurface(), text, "Game Over", static_cast<SoundId>(sound), timeOut);
         return GetTickCount() - start_;
     }
-
-    uint16_t pixel(int32_t x, int32_t y) { return backBuffer()[y * kScreenWidth + x]; }
-
-    TestDeviceRoot root_;
-    ScriptedFrameHost host_;
-    uint32_t start_ = 0;
 };
 
 TEST_F(MessageBox, DrawsItsBodyAndTitleBarAndIsPresented) {
