@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/InputState.h"
+#include "app/UserInterface.h"
 #include "board/GameView.h"
 #include "ui/FrameHost.h"
 #include "ui/MenuBar.h"
@@ -48,6 +49,9 @@ public:
     std::unique_ptr<GameView> view;
     std::unique_ptr<MenuBar> menuBar;
     SplashPainter drawSplash;
+
+    // The menus and panels; they go before the bar that shows them.
+    UserInterface ui;
 
 private:
     class LoopHost;

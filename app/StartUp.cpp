@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include "app/GameContext.h"
+#include "app/UserInterface.h"
 #include "board/BoardBackground.h"
 #include "board/CardThemeSet.h"
 #include "board/ImagesSheet.h"
@@ -47,6 +48,7 @@ void buildGame() {
     createSettingsRecord(cardThemeSet().themeCount());
     loadImagesSheet();
     setUpBackgroundTile();
+    buildUserInterface(gameContext().ui);
     gameBoard().startTime = GetTickCount();
     settingsRecord().state = AppState::splash;
 }

@@ -18,6 +18,7 @@
 #include "platform/headless/Headless.h"
 #include "rules/GameBoard.h"
 #include "rules/PilePositions.h"
+#include "ui/MenuBar.h"
 #include "tests/support/TestDeviceRoot.h"
 
 namespace {
@@ -330,5 +331,48 @@ TEST_F(Play, EveryWayOutOfTheSplashTintsTheTileInTheThemesColour) {
         ASSERT_NE(settingsRecord().state, AppState::splash) << way;
         std::vector<uint16_t> tile(backgroundTile().pixels, backgroundTile().pixels + 56 * 56);
         EXPECT_EQ(tile, themeTile) << way;
+    }
+}
+
+// The menus driven by taps: "New" in the "Game" menu gives up a game with a move as lost, and
+// "Autoplay" in the "Options" menu switched off leaves an uncovered ace on the board.
+TEST_F(Play, TheMenusStartANewGameAndSwitchAutoplayOff) {
+    SettingsRecord& settings = settingsRecord();
+    tap(Point(120, 160));
+    runFrame();
+    tap(Point(120, 200));
+    ASSERT_EQ(settings.state, AppState::playing);
+    tap(inside(columnPosition(gameBoard(), 0, gameBoard().columns[0].iSize - 1)));
+    tap(inside(freecellPosition(gameBoard(), 0)));
+    ASSERT_EQ(settings.noMoveYet, 0);
+
+    tap(Point(20, 10));  // "Game"
+    EXPECT_TRUE(menuBar().anyOpen());
+    tap(Point(20, 30));  // its first entry, "New"
+    EXPECT_FALSE(menuBar().anyOpen());
+    EXPECT_EQ(settings.state, AppState::dealing);
+    EXPECT_EQ(settings.gamesPlayed, 1);
+    ASSERT_EQ(settings.lostList.iSize, 1);
+    EXPECT_NE(settings.gameNumber, 1);
+    tap(Point(120, 200));
+    ASSERT_EQ(settings.state, AppState::playing);
+
+    for (bool autoplayOn : {true, false}) {
+        if (!autoplayOn) {
+            tap(Point(70, 10));  // "Options"
+            tap(Point(80, 30));  // its first entry, "Autoplay"
+            ASSERT_EQ(settings.autoplayEnabled, 0);
+        }
+        GameBoard& game = gameBoard();
+        game.clearBoard();
+        game.columns[0][0] = cardOf(0, 2);
+        game.columns[0][1] = cardOf(12, 3);
+        tap(inside(columnPosition(game, 0, 1)));
+        tap(inside(freecellPosition(game, 0)));
+        EXPECT_EQ(game.columns[0].iSize, autoplayOn ? 0 : 1) << autoplayOn;
+        EXPECT_EQ(game.homecells[0].iSize + game.homecells[1].iSize + game.homecells[2].iSize +
+                      game.homecells[3].iSize,
+                  autoplayOn ? 1 : 0)
+            << autoplayOn;
     }
 }
