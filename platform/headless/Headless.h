@@ -35,6 +35,11 @@ void setDisplay(DisplayProperties properties, size_t frameBufferBytes, size_t fi
 void setDisplayOpens(bool opens);
 const std::vector<uint8_t>& frameBuffer();
 int presentCount();
+
+// While kept, every frame presented is copied, in order, so a test can see each frame of a
+// flight and not only the last; turning it on or off forgets what was kept.
+void keepPresentedFrames(bool keep);
+const std::vector<std::vector<uint16_t>>& presentedFrames();
 int displaySuspendCount();
 int displayResumeCount();
 

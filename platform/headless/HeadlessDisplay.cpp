@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "platform/BackBuffer.h"
 #include "platform/Display.h"
 #include "platform/headless/Headless.h"
 
@@ -12,6 +13,8 @@ bool gOpens = true;
 int gPresents = 0;
 int gSuspends = 0;
 int gResumes = 0;
+bool gKeepFrames = false;
+std::vector<std::vector<uint16_t>> gKeptFrames;
 
 }  // namespace
 
@@ -32,8 +35,13 @@ FrameBuffer beginDraw() {
     return FrameBuffer{begin + gFirstPixelOffset, begin, begin + gFrameBuffer.size()};
 }
 
+// Kept frames are the back buffer as it stood when it was presented.
 void endDraw() {
     ++gPresents;
+    const uint16_t* pixels = backBuffer();
+    if (gKeepFrames && pixels != nullptr) {
+        gKeptFrames.emplace_back(pixels, pixels + kBackBufferPixels);
+    }
 }
 
 void suspendDisplay() {
@@ -82,6 +90,19 @@ int displayResumeCount() {
 
 }  // namespace headless
 
+namespace headless {
+
+void keepPresentedFrames(bool keep) {
+    gKeepFrames = keep;
+    gKeptFrames.clear();
+}
+
+const std::vector<std::vector<uint16_t>>& presentedFrames() {
+    return gKeptFrames;
+}
+
+}  // namespace headless
+
 namespace headless::detail {
 
 void resetDisplay() {
@@ -92,6 +113,8 @@ void resetDisplay() {
     gPresents = 0;
     gSuspends = 0;
     gResumes = 0;
+    gKeepFrames = false;
+    gKeptFrames.clear();
 }
 
 }  // namespace headless::detail

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "board/BoardBackground.h"
 #include "board/CardThemeSet.h"
+#include "foundation/Point.h"
 #include "graphics/BitmapWriter.h"
 #include "graphics/Surface.h"
 #include "platform/InstallFolder.h"
@@ -22,11 +25,20 @@ class BoardTest : public testing::Test {
 protected:
     static constexpr int32_t kCellWidth = 11;
     static constexpr int32_t kCellHeight = 14;
-    static constexpr uint16_t kTilePixel = 0x8410;
+    static constexpr int32_t kTileSize = 56;
 
     static uint16_t glyphColour(int32_t column, int32_t row) { return static_cast<uint16_t>(0x0841 * (row + 1) + column); }
     static uint16_t themeColourOf(int32_t theme, int32_t k) { return static_cast<uint16_t>(0x1000 * (theme + 1) + k); }
     static uint16_t backPicture(int32_t theme) { return static_cast<uint16_t>(0x4000 + theme); }
+
+    // The tile picture: a green whose brightness changes from pixel to pixel, and so that no
+    // small shift keeps it, so a tile drawn a pixel off its place shows, tinted or not.
+    static uint16_t tilePixel(int32_t x, int32_t y) {
+        return static_cast<uint16_t>(((32 + 3 * x + 5 * y + x * y) % 64) << 5);
+    }
+
+    // Everywhere else in the images sheet each pixel has a colour of its own, none transparent.
+    static uint16_t sheetPixel(int32_t x, int32_t y) { return static_cast<uint16_t>(0x8000 + x + 280 * y); }
 
     void SetUp() override {
         writeSheet("Korvalis_CardFronts_16pt.bmp", frontsPicture());
@@ -38,6 +50,7 @@ protected:
         createGameBoard();
         createSettingsRecord(cardThemeSet().themeCount());
         settingsRecord().cardTheme = 5;
+        setUpBackgroundTile();
     }
 
     struct Sheet {
@@ -80,10 +93,10 @@ protected:
     }
 
     static Sheet imagesPicture() {
-        Sheet sheet = blank(280, 115, 0x0010);
-        for (int32_t y = 0; y < 56; ++y) {
-            for (int32_t x = 0; x < 56; ++x) {
-                sheet.at(x, y) = kTilePixel;
+        Sheet sheet = blank(280, 115, 0);
+        for (int32_t y = 0; y < sheet.height; ++y) {
+            for (int32_t x = 0; x < sheet.width; ++x) {
+                sheet.at(x, y) = x < kTileSize && y < kTileSize ? tilePixel(x, y) : sheetPixel(x, y);
             }
         }
         return sheet;
@@ -97,6 +110,39 @@ protected:
     }
 
     uint16_t pixel(int32_t x, int32_t y) { return backBuffer()[y * kScreenWidth + x]; }
+
+    // The pixel of the current tile that the board's pattern leaves at (x, y): the grid of
+    // 56, then the three tiles laid over it, the last on top.
+    static uint16_t boardTilePixel(int32_t x, int32_t y) {
+        int32_t left = x / kTileSize * kTileSize;
+        int32_t top = y / kTileSize * kTileSize;
+        for (Point extra : {Point(25, 150), Point(99, 112), Point(127, 168)}) {
+            if (x >= extra.x && x < extra.x + kTileSize && y >= extra.y && y < extra.y + kTileSize) {
+                left = extra.x;
+                top = extra.y;
+            }
+        }
+        return backgroundTile().pixels[(y - top) * kTileSize + (x - left)];
+    }
+
+    // The first pixel of the screen's rectangle [left, right) x [top, bottom) that differs from
+    // the model, described; empty when they all agree.
+    template <typename Model>
+    static std::string firstDifference(const uint16_t* screen, int32_t left, int32_t top, int32_t right,
+                                       int32_t bottom, Model model) {
+        for (int32_t y = top; y < bottom; ++y) {
+            for (int32_t x = left; x < right; ++x) {
+                uint16_t expected = model(x, y);
+                uint16_t found = screen[y * kScreenWidth + x];
+                if (found != expected) {
+                    char text[64];
+                    std::snprintf(text, sizeof text, "at %d,%d: %04X, not %04X", x, y, found, expected);
+                    return text;
+                }
+            }
+        }
+        return "";
+    }
 
     void fillScreen(uint16_t colour) {
         for (int32_t k = 0; k < kBackBufferPixels; ++k) {

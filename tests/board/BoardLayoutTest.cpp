@@ -99,7 +99,7 @@ TEST_F(BoardLayout, TheTileIsTintedInTheThemeColourAndThemeTwosIsLightenedFirst)
     retintBackgroundTile(3);
     EXPECT_NE(lightened, backgroundTile().pixels[0]);
     Surface expected(1, 1);
-    expected.pixels[0] = kTilePixel;
+    expected.pixels[0] = tilePixel(0, 0);
     tintSurface(expected, themeColourOf(3, kBoardColour));
     EXPECT_EQ(backgroundTile().pixels[0], expected.pixels[0]);
 }
@@ -109,10 +109,9 @@ TEST_F(BoardLayout, TheBackgroundIsTiledAndLabelledWithTheGameNumber) {
     settings().gameNumber = 123456;
     fillScreen(0x1111);
     drawBoardBackground(game(), GetScreenSurface());
-    uint16_t tile = backgroundTile().pixels[0];
     // The menu bar covers rows 0 to 19.
     for (Point at : {Point(0, 20), Point(239, 319), Point(230, 290), Point(120, 160)}) {
-        EXPECT_EQ(pixel(at.x, at.y), tile) << at.x << "," << at.y;
+        EXPECT_EQ(pixel(at.x, at.y), boardTilePixel(at.x, at.y)) << at.x << "," << at.y;
     }
     int32_t white = 0;
     for (int32_t y = 310; y < 320; ++y) {
@@ -121,6 +120,31 @@ TEST_F(BoardLayout, TheBackgroundIsTiledAndLabelledWithTheGameNumber) {
         }
     }
     EXPECT_GT(white, 40);
+}
+
+TEST_F(BoardLayout, TheFirstTileIsTintedInTheStartUpColour) {
+    setUpBackgroundTile();
+    // 0x39D5 is (56, 56, 168): pixel (0, 0) of brightness 128 becomes (24, 28, 10), and pixel
+    // (53, 0), the brightest at 252, becomes (48, 52, 20).
+    EXPECT_EQ(backgroundTile().pixels[0], 0x18EA);
+    EXPECT_EQ(backgroundTile().pixels[53], 0x31B4);
+}
+
+TEST_F(BoardLayout, TheTilesLieOnTheirGridWithThreeMoreOverItAndTheTitleAndEmblemOnTop) {
+    fillScreen(0x1111);
+    drawBoardBackground(game(), GetScreenSurface());
+    auto board = [](int32_t x, int32_t y) {
+        if (x >= 51 && x < 51 + 139 && y >= 23 && y < 23 + 31) {
+            return sheetPixel(x - 51, y - 23 + 84);
+        }
+        if (x >= 107 && x < 107 + 27 && y >= 64 && y < 64 + 24) {
+            return sheetPixel(x - 107, y - 64 + 57);
+        }
+        return boardTilePixel(x, y);
+    };
+    // All but the menu bar on rows 0 to 19 and the game number at the bottom right.
+    EXPECT_EQ(firstDifference(backBuffer(), 0, 20, 240, 305, board), "");
+    EXPECT_EQ(firstDifference(backBuffer(), 0, 305, 120, 320, board), "");
 }
 
 }  // namespace
