@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "graphics/Text.h"
 
 namespace {
 
@@ -76,6 +79,42 @@ INSTANTIATE_TEST_SUITE_P(
                     Metrics{"Large", GetLargeFont, 14, 3, 7, 6, 7, 10, 14, 13,
                             {9, 9, 9, 9, 9, 10, 4, 4, 8, 8, 7, 7, 8, 8, 10}}),
     [](const testing::TestParamInfo<Metrics>& info) { return std::string(info.param.name); });
+
+// Widths the screens are laid out by. The menu bar's titles are 52 and 67 wide with their
+// margin of 10, the widest entries make the dropdowns 119, 116 and 70 wide with the check
+// column of 11, and the animation speed's ten boxes stand 12 apart from x 71.
+struct WorkedWidth {
+    Font& (*font)();
+    const char* text;
+    int32_t least, most;
+};
+
+TEST(Font, TextsMeasureTheWidthsTheScreensAreLaidOutBy) {
+    const WorkedWidth kWidths[] = {
+        {GetLargeFont, "Game", 42, 42},
+        {GetLargeFont, "Options", 57, 57},
+        {GetLargeFont, "Select Game...", 98, 98},
+        {GetLargeFont, "New", 0, 98},
+        {GetLargeFont, "Restart", 0, 98},
+        {GetLargeFont, "Statistics...", 0, 98},
+        {GetLargeFont, "Suspend", 0, 98},
+        {GetLargeFont, "Exit", 0, 98},
+        {GetLargeFont, "Appearance...", 95, 95},
+        {GetLargeFont, "Autoplay", 0, 95},
+        {GetLargeFont, "Sound", 0, 95},
+        {GetLargeFont, "Rules...", 49, 49},
+        {GetLargeFont, "Help...", 0, 49},
+        {GetPlainFont, " ", 3, 3},
+        {GetPlainFont, "11", 8, 8},
+        {GetPlainFont, "slow", 25, 25},
+        {GetPlainFont, "fast", 16, 25},
+    };
+    for (const WorkedWidth& w : kWidths) {
+        int32_t measured = TWTextWidth(w.font(), w.text);
+        EXPECT_GE(measured, w.least) << w.text;
+        EXPECT_LE(measured, w.most) << w.text;
+    }
+}
 
 TEST(Font, PlainSampleGlyphsAreBitForBit) {
     const Font& plain = GetPlainFont();

@@ -32,7 +32,7 @@ protected:
 TEST_F(Question, DrawsTheQuestionWithYesAndNoAtTheBottomAndPresentsIt) {
     tapAt(100, 150, 185);
     EXPECT_FALSE(ask());
-    EXPECT_EQ(pixel(100, 130), 0x0012);      // the title bar
+    EXPECT_EQ(pixel(150, 130), 0x0012);      // the title bar, right of its text
     EXPECT_EQ(pixel(35, 130), 0x0000);
     EXPECT_EQ(pixel(100, 150), 0xFFFF);      // the body
     EXPECT_EQ(pixel(35, 160), 0x0000);
