@@ -1,12 +1,16 @@
 #include "app/UserInterface.h"
 
 #include "app/MenuActions.h"
+#include "panels/HelpText.h"
+#include "panels/RulesText.h"
 #include "persist/SettingsRecord.h"
 #include "ui/ActionMenuItem.h"
 #include "ui/CheckMenuItem.h"
 #include "ui/Menu.h"
 #include "ui/MenuBar.h"
+#include "ui/PagedTextPanel.h"
 #include "ui/Panel.h"
+#include "ui/PanelMenuItem.h"
 
 namespace {
 
@@ -19,6 +23,15 @@ void addAction(Menu& menu, const char* label, MenuAction action) {
 
 void addCheck(Menu& menu, const char* label, MenuAction action, uint8_t setting) {
     menu.addChild(new CheckMenuItem(label, menu.bar, menu, action, setting != 0));
+}
+
+void addPanelEntry(Menu& menu, Panel& panel) {
+    menu.addChild(new PanelMenuItem(panel, menu.bar, menu));
+}
+
+Panel& addPanel(UserInterface& ui, std::unique_ptr<Panel> panel) {
+    ui.panels.push_back(std::move(panel));
+    return *ui.panels.back();
 }
 
 Menu& addMenu(UserInterface& ui, const char* label, int32_t side) {
@@ -44,12 +57,22 @@ void buildOptionsMenu(UserInterface& ui) {
     addCheck(options, "Sound", soundAction, settings.soundEnabled);
 }
 
+void buildHelpMenu(UserInterface& ui, Panel& rules, Panel& help) {
+    Menu& menu = addMenu(ui, "Help", kRight);
+    addPanelEntry(menu, rules);
+    addPanelEntry(menu, help);
+}
+
 }  // namespace
 
 UserInterface::UserInterface() = default;
 UserInterface::~UserInterface() = default;
 
+// The panels first, then the menus that open them.
 void buildUserInterface(UserInterface& ui) {
+    Panel& rules = addPanel(ui, std::make_unique<PagedTextPanel>("Rules", kRulesText));
+    Panel& help = addPanel(ui, std::make_unique<PagedTextPanel>("Help", kHelpText));
     buildGameMenu(ui);
     buildOptionsMenu(ui);
+    buildHelpMenu(ui, rules, help);
 }
