@@ -1,5 +1,8 @@
 #include "platform/DevicePath.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -9,6 +12,18 @@ namespace {
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? std::string(value) : std::string();
+}
+
+// A session without HOME (a service, a cron job) still has a home folder in the user database.
+std::string homeFolder() {
+    std::string home = environment("HOME");
+    if (home.empty()) {
+        const passwd* user = ::getpwuid(::getuid());
+        if (user != nullptr && user->pw_dir != nullptr) {
+            home = user->pw_dir;
+        }
+    }
+    return home;
 }
 
 bool isSeparator(char16_t c) {
@@ -44,7 +59,7 @@ std::string deviceRoot() {
     if (!data.empty()) {
         return data + "/korvalis";
     }
-    return environment("HOME") + "/.local/share/korvalis";
+    return homeFolder() + "/.local/share/korvalis";
 }
 
 std::string narrowText(const char16_t* text) {

@@ -4,7 +4,8 @@
 #include <string>
 
 // The host folder that stands for the device: $KORVALIS_ROOT when set, else
-// $XDG_DATA_HOME/korvalis, else ~/.local/share/korvalis.
+// $XDG_DATA_HOME/korvalis, else ~/.local/share/korvalis (the home folder from the user database
+// when HOME is unset or empty).
 std::string deviceRoot();
 
 // Maps a device path such as "\Windows\Default.wav" to "<root>/Windows/Default.wav". A path
