@@ -23,16 +23,19 @@ struct DeviceFile {
 
 namespace {
 
+// Opening without blocking keeps a pipe from waiting for a writer; it is refused right after.
 int openPlainFile(const std::string& path) {
-    int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         return -1;
     }
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
+        errno = EINVAL;
         return -1;
     }
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     return descriptor;
 }
 
@@ -165,6 +168,28 @@ bool setEndOfFile(DeviceFile* file) {
     }
     off_t here = ::lseek(file->descriptor, 0, SEEK_CUR);
     return here >= 0 && ::ftruncate(file->descriptor, here) == 0;
+}
+
+HostFileRead readPlainHostFile(const std::string& path, size_t mostBytes, std::string& contents) {
+    contents.clear();
+    DeviceFile file{};
+    file.descriptor = openPlainFile(path);
+    if (file.descriptor < 0) {
+        return errno == ENOENT ? HostFileRead::missing : HostFileRead::refused;
+    }
+    uint32_t size = getFileSize(&file);
+    // One byte more than the size tells a file that grew meanwhile past the limit.
+    bool fits = size != kNoFileSize && size <= mostBytes;
+    std::string bytes(fits ? size + size_t{1} : 0, '\0');
+    uint32_t got = 0;
+    bool read = fits && readFile(&file, bytes.data(), static_cast<uint32_t>(bytes.size()), &got) && got <= mostBytes;
+    ::close(file.descriptor);
+    if (!read) {
+        return HostFileRead::refused;
+    }
+    bytes.resize(got);
+    contents = std::move(bytes);
+    return HostFileRead::read;
 }
 
 bool closeFile(DeviceFile* file) {

@@ -1,11 +1,10 @@
 #include "platform/Registry.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/AtomicReplace.h"
 #include "platform/DevicePath.h"
+#include "platform/Files.h"
 #include "platform/RegistryDocument.h"
 
 struct RegistryKey {
@@ -20,6 +19,9 @@ namespace {
 RegistryDocument gDocument;
 int gOpenKeys = 0;
 
+// Far more than the program and a person's notes ever put there; a larger file is no registry.
+constexpr size_t kMostRegistryBytes = 4u << 20;
+
 std::string sectionName(const char16_t* path) {
     return "HKEY_LOCAL_MACHINE\\" + narrowText(path);
 }
@@ -28,10 +30,9 @@ void readDocument() {
     if (gOpenKeys > 0) {
         return;
     }
-    std::ifstream in(registryFilePath(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    gDocument = RegistryDocument::parse(text.str());
+    std::string text;
+    readPlainHostFile(registryFilePath(), kMostRegistryBytes, text);
+    gDocument = RegistryDocument::parse(text);
 }
 
 bool writeDocument() {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/FileFaults.h"
@@ -26,6 +29,30 @@ TEST(RegistryFile, AMissingKeyAndAnUnreadableValueAreToldApart) {
         EXPECT_FALSE(queryRegistryNumber(key, name, value));
     }
     EXPECT_TRUE(closeRegistryKey(key));
+}
+
+// A pipe would block start-up and a device would fill the memory; a file of many megabytes is
+// no registry the program wrote. All are unreadable: no key is found. A guard ends the test if
+// a read hangs.
+TEST(RegistryFile, PipesDevicesAndHugeFilesAreUnreadable) {
+    TestDeviceRoot root(false);
+    std::string path = (root.path / "registry.reg").string();
+    alarm(5);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EQ(openRegistryKey(kKey), nullptr);
+    std::filesystem::remove(path);
+    std::filesystem::create_symlink("/dev/zero", path);
+    EXPECT_EQ(openRegistryKey(kKey), nullptr);
+    alarm(0);
+    std::filesystem::remove(path);
+    std::string huge = "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tarnwick Software\\Korvalis]\n";
+    huge += "\"GameNum\"=dword:00000001\n";
+    root.write("registry.reg", huge + std::string(8 << 20, ';'));
+    EXPECT_EQ(openRegistryKey(kKey), nullptr);
+    root.write("registry.reg", huge + std::string(1 << 20, ';'));
+    RegistryKey* key = openRegistryKey(kKey);
+    EXPECT_NE(key, nullptr);
+    closeRegistryKey(key);
 }
 
 TEST(RegistryFile, WritesKeepWhatTheProgramDoesNotKnow) {

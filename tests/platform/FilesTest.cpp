@@ -1,6 +1,8 @@
 #include "platform/Files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -25,6 +27,21 @@ TEST_F(Files, OpenFailsForMissingFilesFoldersAndRefusedPaths) {
     EXPECT_EQ(openFileForReading(u"\\Windows"), nullptr);
     EXPECT_EQ(openFileForReading(u"\\Windows\\..\\Windows\\data.bin"), nullptr);
     EXPECT_FALSE(root_.exists("Windows/missing.wav"));
+}
+
+// A pipe would block the reader and a device would flood it: neither is opened. A guard ends
+// the test if an open hangs.
+TEST_F(Files, PipesAndDevicesAreRefusedAtOnceEvenBehindALink) {
+    alarm(5);
+    ASSERT_EQ(::mkfifo((root_.path / "Windows/pipe.wav").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", root_.path / "Windows/zero.wav");
+    std::filesystem::create_symlink(root_.path / "Windows/pipe.wav", root_.path / "Windows/linked.wav");
+    for (const char16_t* path : {u"\\Windows\\pipe.wav", u"\\Windows\\zero.wav", u"\\Windows\\linked.wav"}) {
+        EXPECT_EQ(openFileForReading(path), nullptr);
+        EXPECT_EQ(openFileForWriting(path), nullptr);
+    }
+    alarm(0);
+    EXPECT_EQ(std::filesystem::status(root_.path / "Windows/pipe.wav").type(), std::filesystem::file_type::fifo);
 }
 
 TEST_F(Files, ReadsReportShortCountsAndPositionsCountFromTheStart) {
