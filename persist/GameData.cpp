@@ -61,15 +61,15 @@ void mergeWonPart(SettingsRecord& settings, const std::vector<int32_t>& numbers)
     settings.gameNumber = current;
 }
 
-// The header and the two lists of the file.
-void readLists(SettingsRecord& settings, DeviceFile* file) {
+// The header and the two lists of the file; false when the file could not be read whole.
+bool readLists(SettingsRecord& settings, DeviceFile* file) {
     uint8_t header[kHeaderBytes];
     uint32_t got = 0;
     if (!readFile(file, header, kHeaderBytes, &got) || got < kHeaderBytes) {
         std::snprintf(settings.messageBuffer, sizeof settings.messageBuffer, "HEADER: could not read %d of %d",
                       static_cast<int>(got), static_cast<int>(kHeaderBytes));
         ErrorBox(settings.messageBuffer);
-        return;
+        return false;
     }
     uint32_t size = getFileSize(file);
     uint32_t bytesLeft = size == kNoFileSize || size < kHeaderBytes ? 0 : size - kHeaderBytes;
@@ -78,7 +78,7 @@ void readLists(SettingsRecord& settings, DeviceFile* file) {
     std::vector<int32_t> numbers;
     if (wonCount > 0) {
         if (!readPart(file, wonCount, bytesLeft, numbers)) {
-            return;
+            return false;
         }
         mergeWonPart(settings, numbers);
         bytesLeft -= static_cast<uint32_t>(wonCount) * 4;
@@ -86,12 +86,13 @@ void readLists(SettingsRecord& settings, DeviceFile* file) {
     numbers.clear();
     if (lostCount > 0) {
         if (!readPart(file, lostCount, bytesLeft, numbers)) {
-            return;
+            return false;
         }
         for (int32_t number : numbers) {
             addLostGame(settings, number);
         }
     }
+    return true;
 }
 
 // The header and the two lists; false at the first short write.
@@ -130,8 +131,12 @@ void loadGameData(SettingsRecord& settings) {
     if (file == nullptr) {
         playSound(kGameOverSound, true);
     } else {
-        readLists(settings, file);
+        bool whole = readLists(settings, file);
         closeFile(file);
+        // The save rewrites the file from the lists: what could not be read is kept aside.
+        if (!whole) {
+            keepBadCopy(wonGamesPath().c_str());
+        }
     }
     saveGameData(settings);
 }

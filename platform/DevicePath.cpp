@@ -63,14 +63,15 @@ std::string deviceRoot() {
 }
 
 std::string narrowText(const char16_t* text) {
+    return text == nullptr ? std::string() : narrowText(std::u16string_view(text));
+}
+
+std::string narrowText(std::u16string_view text) {
     std::string out;
-    if (text == nullptr) {
-        return out;
-    }
-    for (size_t k = 0; text[k] != u'\0'; ++k) {
+    for (size_t k = 0; k < text.size(); ++k) {
         uint32_t code = text[k];
         bool pairStart = code >= 0xD800 && code <= 0xDBFF;
-        bool pairEnd = text[k + 1] >= 0xDC00 && text[k + 1] <= 0xDFFF;
+        bool pairEnd = k + 1 < text.size() && text[k + 1] >= 0xDC00 && text[k + 1] <= 0xDFFF;
         if (pairStart && pairEnd) {
             code = 0x10000 + ((code - 0xD800) << 10) + (text[k + 1] - 0xDC00);
             ++k;

@@ -81,6 +81,22 @@ DeviceFile* openCopyForWriting(const std::string& path) {
     return file;
 }
 
+// The copy goes through a temporary file, so a copy is either whole or not there.
+bool copyPlainFile(const std::string& from, const std::string& to) {
+    int original = openPlainFile(from);
+    if (original < 0) {
+        return false;
+    }
+    std::string tempPath;
+    int copy = createTempBeside(to, tempPath);
+    bool copied = copy >= 0 && copyContents(original, copy);
+    ::close(original);
+    if (copy >= 0 && !copied) {
+        discardTemp(copy, tempPath);
+    }
+    return copied && commitTemp(copy, tempPath, to);
+}
+
 }  // namespace
 
 DeviceFile* openFileForReading(const char16_t* devicePath) {
@@ -190,6 +206,23 @@ HostFileRead readPlainHostFile(const std::string& path, size_t mostBytes, std::s
     bytes.resize(got);
     contents = std::move(bytes);
     return HostFileRead::read;
+}
+
+bool keepBadCopy(const char16_t* devicePath) {
+    std::optional<std::string> path = hostPathFor(devicePath);
+    return path && keepBadCopy(*path);
+}
+
+// A second name for the old file costs nothing and lasts when the save renames the new file
+// over it; where names cannot be shared (another file system) the bytes are copied.
+bool keepBadCopy(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return false;
+    }
+    std::string bad = path + ".bad";
+    ::unlink(bad.c_str());
+    return ::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, bad.c_str(), AT_SYMLINK_FOLLOW) == 0 || copyPlainFile(path, bad);
 }
 
 bool closeFile(DeviceFile* file) {

@@ -39,3 +39,8 @@ bool closeFile(DeviceFile* file);
 // file (after following links) when it holds at most mostBytes.
 enum class HostFileRead { read, missing, refused };
 HostFileRead readPlainHostFile(const std::string& path, size_t mostBytes, std::string& contents);
+
+// Keeps the bytes of a plain file as <file>.bad beside it, in place of an older copy: for a file
+// that could not be read, before a save replaces it. Device path or host path.
+bool keepBadCopy(const char16_t* devicePath);
+bool keepBadCopy(const std::string& path);

@@ -22,6 +22,10 @@ int gOpenKeys = 0;
 // Far more than the program and a person's notes ever put there; a larger file is no registry.
 constexpr size_t kMostRegistryBytes = 4u << 20;
 
+// The file held what the document could not take, or could not be read at all: its bytes are
+// kept beside it before a write replaces it.
+bool gFileNotTaken = false;
+
 std::string sectionName(const char16_t* path) {
     return "HKEY_LOCAL_MACHINE\\" + narrowText(path);
 }
@@ -31,14 +35,20 @@ void readDocument() {
         return;
     }
     std::string text;
-    readPlainHostFile(registryFilePath(), kMostRegistryBytes, text);
+    HostFileRead read = readPlainHostFile(registryFilePath(), kMostRegistryBytes, text);
     gDocument = RegistryDocument::parse(text);
+    gFileNotTaken = read == HostFileRead::refused || gDocument.unplacedText;
 }
 
 bool writeDocument() {
     std::error_code ignored;
     std::filesystem::create_directories(deviceRoot(), ignored);
-    return replaceHostFile(registryFilePath(), gDocument.serialize());
+    if (gFileNotTaken) {
+        keepBadCopy(registryFilePath());
+    }
+    bool written = replaceHostFile(registryFilePath(), gDocument.serialize());
+    gFileNotTaken = gFileNotTaken && !written;
+    return written;
 }
 
 RegistryEntry* valueOf(RegistryKey* key, const char16_t* name) {

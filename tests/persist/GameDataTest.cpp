@@ -74,6 +74,19 @@ TEST_F(GameData, AShortHeaderIsReportedAndTheFileRewrittenFromMemory) {
     EXPECT_EQ(wonGames(), numbers({0, 0}));
 }
 
+// The save after a load rewrites the file from the lists; what it could not read is kept.
+TEST_F(GameData, AFileThatCouldNotBeReadWholeIsKeptAside) {
+    for (const std::string& bytes : {std::string(5, '\1'), numbers({3, 0, 1, 2})}) {
+        setWonGames(bytes);
+        SettingsRecord settings(6);
+        EXPECT_EQ(root_.read(std::string(TestDeviceRoot::kWonGamesFile) + ".bad"), bytes);
+    }
+    std::filesystem::remove(root_.path / (std::string(TestDeviceRoot::kWonGamesFile) + ".bad"));
+    setWonGames(numbers({1, 1, 4, 5}) + "tail");
+    SettingsRecord settings(6);
+    EXPECT_FALSE(root_.exists(std::string(TestDeviceRoot::kWonGamesFile) + ".bad"));
+}
+
 TEST_F(GameData, CountsTheFileCannotHoldAreShortPartsAndNegativeOnesEmpty) {
     struct Case {
         std::string file;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/DevicePath.h"
 #include "platform/FileFaults.h"
 #include "platform/Registry.h"
 #include "platform/RegistryDocument.h"
@@ -13,6 +14,24 @@
 namespace {
 
 const char16_t* const kKey = u"SOFTWARE\\Tarnwick Software\\Korvalis";
+const char16_t* const kInstallationKey = u"SOFTWARE\\Apps\\Tarnwick Software, Inc. Korvalis";
+
+// Both keys, as a registry editor exports them, with the given line ending.
+std::string exported(const std::string& header, const std::string& end) {
+    return header + end + end + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Apps\\Tarnwick Software, Inc. Korvalis]" + end +
+           "\"InstallDir\"=\"\\\\Program Files\\\\Caf\xc3\xa9\"" + end + end +
+           "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tarnwick Software\\Korvalis]" + end + "\"GameNum\"=dword:00000007" + end;
+}
+
+std::string utf16(const std::string& text, bool littleEndian) {
+    std::string bytes = littleEndian ? "\xff\xfe" : "\xfe\xff";
+    for (char16_t c : widenText(text)) {
+        char low = static_cast<char>(c & 0xFF);
+        char high = static_cast<char>(c >> 8);
+        bytes += littleEndian ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+}
 
 TEST(RegistryFile, AMissingKeyAndAnUnreadableValueAreToldApart) {
     TestDeviceRoot root(false);
@@ -53,6 +72,60 @@ TEST(RegistryFile, PipesDevicesAndHugeFilesAreUnreadable) {
     RegistryKey* key = openRegistryKey(kKey);
     EXPECT_NE(key, nullptr);
     closeRegistryKey(key);
+}
+
+TEST(RegistryFile, EveryEncodingAndLineEndingOfTheEditorsIsRead) {
+    const std::string version5 = "Windows Registry Editor Version 5.00";
+    const std::string files[] = {exported("REGEDIT4", "\n"), exported("REGEDIT4", "\r"), exported("REGEDIT4", "\r\n"),
+                                 "\xef\xbb\xbf" + exported(version5, "\r\n"), utf16(exported(version5, "\r\n"), true),
+                                 utf16(exported(version5, "\r"), true), utf16(exported(version5, "\n"), false)};
+    for (const std::string& file : files) {
+        RegistryDocument document = RegistryDocument::parse(file);
+        RegistrySection* settings = document.find("HKEY_LOCAL_MACHINE\\SOFTWARE\\Tarnwick Software\\Korvalis");
+        RegistrySection* installation = document.find("HKEY_LOCAL_MACHINE\\SOFTWARE\\Apps\\Tarnwick Software, Inc. Korvalis");
+        ASSERT_NE(settings, nullptr) << file;
+        ASSERT_NE(installation, nullptr) << file;
+        EXPECT_EQ(parseNumber(findValue(*settings, "GameNum")->data), 7u);
+        EXPECT_EQ(parseText(findValue(*installation, "InstallDir")->data), "\\Program Files\\Caf\xc3\xa9");
+        EXPECT_FALSE(document.unplacedText);
+    }
+}
+
+TEST(RegistryFile, AVersionFiveFileIsWrittenBackAsRegedit4) {
+    TestDeviceRoot root(false);
+    root.write("registry.reg", utf16(exported("Windows Registry Editor Version 5.00", "\r\n"), true));
+    RegistryKey* key = openRegistryKey(kKey);
+    ASSERT_NE(key, nullptr);
+    ASSERT_TRUE(setRegistryNumber(key, u"GameNum", 8));
+    ASSERT_TRUE(closeRegistryKey(key));
+    std::string expected = exported("REGEDIT4", "\n");
+    expected.replace(expected.find("00000007"), 8, "00000008");
+    EXPECT_EQ(root.registryText(), expected);
+    EXPECT_FALSE(root.exists("registry.reg.bad"));
+}
+
+// What a write could not carry over is kept beside the file, the latest only.
+TEST(RegistryFile, AFileThatCouldNotBeReadIsKeptAsideBeforeItIsReplaced) {
+    TestDeviceRoot root(false);
+    const std::string unreadable[] = {std::string("\x00\x01\x02 binary\n", 11), "no registry at all\n[K]\n\"v\"=dword:1\n",
+                                      utf16(exported("Windows Registry Editor Version 5.00", "\r\n"), true).substr(2),
+                                      std::string(5 << 20, ';')};
+    for (const std::string& bytes : unreadable) {
+        root.write("registry.reg", bytes);
+        RegistryKey* key = createRegistryKey(kKey);
+        ASSERT_TRUE(setRegistryNumber(key, u"GameNum", 3));
+        ASSERT_TRUE(closeRegistryKey(key));
+        EXPECT_TRUE(root.read("registry.reg.bad") == bytes) << bytes.substr(0, 20);
+        key = createRegistryKey(kKey);
+        ASSERT_TRUE(setRegistryNumber(key, u"GameNum", 4));
+        ASSERT_TRUE(closeRegistryKey(key));
+        EXPECT_TRUE(root.read("registry.reg.bad") == bytes) << "a readable file is replaced without a copy";
+    }
+    std::filesystem::remove(root.path / "registry.reg.bad");
+    root.write("registry.reg", "");
+    RegistryKey* key = createRegistryKey(kInstallationKey);
+    closeRegistryKey(key);
+    EXPECT_FALSE(root.exists("registry.reg.bad"));
 }
 
 TEST(RegistryFile, WritesKeepWhatTheProgramDoesNotKnow) {
