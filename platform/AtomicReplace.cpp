@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/FileFaults.h"
@@ -32,6 +33,18 @@ void syncFolder(const std::string& folder) {
 }
 
 }  // namespace
+
+std::string saveTarget(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode) || ::stat(path.c_str(), &status) != 0 ||
+        !S_ISREG(status.st_mode)) {
+        return path;
+    }
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    std::string target = resolved != nullptr ? std::string(resolved) : path;
+    std::free(resolved);
+    return target;
+}
 
 int createTempBeside(const std::string& path, std::string& tempPath) {
     std::string pattern = folderOf(path) + "/." + nameOf(path) + ".XXXXXX";
@@ -82,7 +95,8 @@ bool writeAll(int descriptor, const char* bytes, size_t count) {
     return true;
 }
 
-bool replaceHostFile(const std::string& path, const std::string& contents) {
+bool replaceHostFile(const std::string& named, const std::string& contents) {
+    std::string path = saveTarget(named);
     std::string tempPath;
     int descriptor = createTempBeside(path, tempPath);
     if (descriptor < 0) {

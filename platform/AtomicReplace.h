@@ -6,6 +6,10 @@
 // same folder, which is flushed and then renamed over the old one. A crash or a full disk in
 // the middle leaves the old contents.
 
+// Where a save of the file goes: the file a link leads to, when that is a plain file, so the
+// link stays. A link to anything else is itself replaced, and what it leads to never touched.
+std::string saveTarget(const std::string& path);
+
 // Makes the temporary file beside the given one; -1 on failure. The name is put in tempPath.
 int createTempBeside(const std::string& path, std::string& tempPath);
 
@@ -19,5 +23,5 @@ void discardTemp(int descriptor, const std::string& tempPath);
 // Writes all of a descriptor's bytes; false when any write fails.
 bool writeAll(int descriptor, const char* bytes, size_t count);
 
-// Replaces (or creates) the file with the given contents.
+// Replaces (or creates) the file with the given contents, through a link as saveTarget says.
 bool replaceHostFile(const std::string& path, const std::string& contents);

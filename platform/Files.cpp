@@ -59,7 +59,8 @@ bool copyContents(int from, int to) {
     }
 }
 
-DeviceFile* openCopyForWriting(const std::string& path) {
+DeviceFile* openCopyForWriting(const std::string& named) {
+    std::string path = saveTarget(named);
     int original = openPlainFile(path);
     if (original < 0) {
         return nullptr;

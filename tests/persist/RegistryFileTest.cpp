@@ -168,6 +168,29 @@ TEST(RegistryFile, DeletingAKeyLeavesTheOthers) {
     EXPECT_NE(root.registryText().find("InstallDir"), std::string::npos);
 }
 
+// A link to a plain file is written through; a link to anything else is replaced, never what it
+// leads to.
+TEST(RegistryFile, AWriteThroughALinkReachesThePlainFileItLeadsTo) {
+    TestDeviceRoot root(false);
+    root.write("kept/registry.reg", TestDeviceRoot::installedRegistry());
+    std::filesystem::create_symlink(root.path / "kept/registry.reg", root.path / "registry.reg");
+    RegistryKey* key = createRegistryKey(kKey);
+    setRegistryNumber(key, u"GameNum", 3);
+    ASSERT_TRUE(closeRegistryKey(key));
+    EXPECT_TRUE(std::filesystem::is_symlink(root.path / "registry.reg"));
+    EXPECT_NE(root.read("kept/registry.reg").find("\"GameNum\"=dword:00000003"), std::string::npos);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root.path / "kept"), {}), 1);
+
+    std::filesystem::remove(root.path / "registry.reg");
+    ASSERT_EQ(::mkfifo((root.path / "kept/pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink(root.path / "kept/pipe", root.path / "registry.reg");
+    key = createRegistryKey(kKey);
+    setRegistryNumber(key, u"GameNum", 4);
+    ASSERT_TRUE(closeRegistryKey(key));
+    EXPECT_EQ(std::filesystem::symlink_status(root.path / "registry.reg").type(), std::filesystem::file_type::regular);
+    EXPECT_EQ(std::filesystem::status(root.path / "kept/pipe").type(), std::filesystem::file_type::fifo);
+}
+
 TEST(RegistryFile, AFailedWriteKeepsTheOldFile) {
     TestDeviceRoot root;
     std::string before = root.registryText();

@@ -12,6 +12,14 @@
 
 namespace {
 
+int entriesIn(const std::filesystem::path& folder) {
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++entries;
+    }
+    return entries;
+}
+
 class Files : public testing::Test {
 protected:
     void SetUp() override { root_.write("Windows/data.bin", "0123456789"); }
@@ -84,11 +92,22 @@ TEST_F(Files, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryBehind) {
     setEndOfFile(file);
     EXPECT_FALSE(closeFile(file));
     EXPECT_EQ(contents(), "0123456789");
-    int entries = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(root_.path / "Windows")) {
-        ++entries;
-    }
-    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(entriesIn(root_.path / "Windows"), 1);
+}
+
+// A player who keeps the file elsewhere and links it in keeps the link.
+TEST_F(Files, ASaveThroughALinkReplacesTheFileItLeadsTo) {
+    root_.write("Elsewhere/real.bin", "0123456789");
+    std::filesystem::create_symlink(root_.path / "Elsewhere/real.bin", root_.path / "Windows/linked.bin");
+    DeviceFile* file = openFileForWriting(u"\\Windows\\linked.bin");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(writeFile(file, "abc", 3), 3u);
+    setEndOfFile(file);
+    EXPECT_TRUE(closeFile(file));
+    EXPECT_TRUE(std::filesystem::is_symlink(root_.path / "Windows/linked.bin"));
+    EXPECT_EQ(root_.read("Elsewhere/real.bin"), "abc");
+    EXPECT_EQ(entriesIn(root_.path / "Elsewhere"), 1);
+    EXPECT_EQ(entriesIn(root_.path / "Windows"), 2);
 }
 
 TEST_F(Files, AFileOpenedForReadingIsNeverWritten) {
