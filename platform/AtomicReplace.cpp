@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <set>
 #include <vector>
 
 #include "platform/FileFaults.h"
@@ -32,6 +34,15 @@ void syncFolder(const std::string& folder) {
     }
 }
 
+// The files whose failed save was told; each is told again only after a save of it succeeded.
+std::set<std::string> gToldFailures;
+
+void tellFailedSave(const std::string& path, int error) {
+    if (gToldFailures.insert(path).second) {
+        std::fprintf(stderr, "Could not save %s: %s\n", path.c_str(), std::strerror(error));
+    }
+}
+
 }  // namespace
 
 std::string saveTarget(const std::string& path) {
@@ -52,6 +63,7 @@ int createTempBeside(const std::string& path, std::string& tempPath) {
     name.push_back('\0');
     int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
     if (descriptor < 0) {
+        tellFailedSave(path, errno);
         return -1;
     }
     tempPath = name.data();
@@ -62,19 +74,27 @@ int createTempBeside(const std::string& path, std::string& tempPath) {
 }
 
 bool commitTemp(int descriptor, const std::string& tempPath, const std::string& path) {
-    bool flushed = ::fsync(descriptor) == 0;
-    bool closed = ::close(descriptor) == 0;
-    if (!flushed || !closed || ::rename(tempPath.c_str(), path.c_str()) != 0) {
+    int error = ::fsync(descriptor) == 0 ? 0 : errno;
+    if (::close(descriptor) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error == 0 && ::rename(tempPath.c_str(), path.c_str()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
         ::unlink(tempPath.c_str());
+        tellFailedSave(path, error);
         return false;
     }
     syncFolder(folderOf(path));
+    gToldFailures.erase(path);
     return true;
 }
 
-void discardTemp(int descriptor, const std::string& tempPath) {
+void discardTemp(int descriptor, const std::string& tempPath, const std::string& path, int error) {
     ::close(descriptor);
     ::unlink(tempPath.c_str());
+    tellFailedSave(path, error);
 }
 
 bool writeAll(int descriptor, const char* bytes, size_t count) {
@@ -88,6 +108,7 @@ bool writeAll(int descriptor, const char* bytes, size_t count) {
             continue;
         }
         if (put <= 0) {
+            errno = put == 0 ? EIO : errno;
             return false;
         }
         done += static_cast<size_t>(put);
@@ -103,7 +124,7 @@ bool replaceHostFile(const std::string& named, const std::string& contents) {
         return false;
     }
     if (!writeAll(descriptor, contents.data(), contents.size())) {
-        discardTemp(descriptor, tempPath);
+        discardTemp(descriptor, tempPath, path, errno);
         return false;
     }
     return commitTemp(descriptor, tempPath, path);

@@ -4,7 +4,8 @@
 
 // Files the game rewrites are replaced whole: the new contents go to a temporary file in the
 // same folder, which is flushed and then renamed over the old one. A crash or a full disk in
-// the middle leaves the old contents.
+// the middle leaves the old contents. A save that fails is told on standard error, once for each
+// file until a save of it succeeds.
 
 // Where a save of the file goes: the file a link leads to, when that is a plain file, so the
 // link stays. A link to anything else is itself replaced, and what it leads to never touched.
@@ -17,10 +18,11 @@ int createTempBeside(const std::string& path, std::string& tempPath);
 // and removes the temporary file.
 bool commitTemp(int descriptor, const std::string& tempPath, const std::string& path);
 
-// Closes and removes the temporary file.
-void discardTemp(int descriptor, const std::string& tempPath);
+// Closes and removes the temporary file of a save of path that failed for the given reason (an
+// errno value).
+void discardTemp(int descriptor, const std::string& tempPath, const std::string& path, int error);
 
-// Writes all of a descriptor's bytes; false when any write fails.
+// Writes all of a descriptor's bytes; false, with errno saying why, when any write fails.
 bool writeAll(int descriptor, const char* bytes, size_t count);
 
 // Replaces (or creates) the file with the given contents, through a link as saveTarget says.

@@ -17,6 +17,7 @@ struct DeviceFile {
     int descriptor = -1;
     bool replacing = false;
     bool writeFailed = false;
+    int writeError = 0;
     std::string path;
     std::string tempPath;
 };
@@ -52,6 +53,7 @@ bool copyContents(int from, int to) {
         for (ssize_t done = 0; done < got;) {
             ssize_t put = ::write(to, buffer + done, static_cast<size_t>(got - done));
             if (put <= 0) {
+                errno = put == 0 ? EIO : errno;
                 return false;
             }
             done += put;
@@ -71,10 +73,11 @@ DeviceFile* openCopyForWriting(const std::string& named) {
     file->descriptor = createTempBeside(path, file->tempPath);
     bool copied = file->descriptor >= 0 && copyContents(original, file->descriptor) &&
                   ::lseek(file->descriptor, 0, SEEK_SET) == 0;
+    int error = errno;
     ::close(original);
     if (!copied) {
         if (file->descriptor >= 0) {
-            discardTemp(file->descriptor, file->tempPath);
+            discardTemp(file->descriptor, file->tempPath, path, error);
         }
         delete file;
         return nullptr;
@@ -91,9 +94,10 @@ bool copyPlainFile(const std::string& from, const std::string& to) {
     std::string tempPath;
     int copy = createTempBeside(to, tempPath);
     bool copied = copy >= 0 && copyContents(original, copy);
+    int error = errno;
     ::close(original);
     if (copy >= 0 && !copied) {
-        discardTemp(copy, tempPath);
+        discardTemp(copy, tempPath, to, error);
     }
     return copied && commitTemp(copy, tempPath, to);
 }
@@ -157,12 +161,14 @@ uint32_t writeFile(DeviceFile* file, const void* bytes, uint32_t count) {
             continue;
         }
         if (put <= 0) {
+            errno = put == 0 ? EIO : errno;
             break;
         }
         total += static_cast<uint32_t>(put);
     }
     if (total < count) {
         file->writeFailed = true;
+        file->writeError = errno;
     }
     return total;
 }
@@ -234,7 +240,7 @@ bool closeFile(DeviceFile* file) {
     if (!file->replacing) {
         ::close(file->descriptor);
     } else if (file->writeFailed) {
-        discardTemp(file->descriptor, file->tempPath);
+        discardTemp(file->descriptor, file->tempPath, file->path, file->writeError);
         kept = false;
     } else {
         kept = commitTemp(file->descriptor, file->tempPath, file->path);

@@ -191,6 +191,17 @@ TEST(RegistryFile, AWriteThroughALinkReachesThePlainFileItLeadsTo) {
     EXPECT_EQ(std::filesystem::status(root.path / "kept/pipe").type(), std::filesystem::file_type::fifo);
 }
 
+TEST(RegistryFile, AWriteThatCannotReplaceTheFileSaysWhy) {
+    TestDeviceRoot root(false);
+    root.write("registry.reg/in the way", "");
+    testing::internal::CaptureStderr();
+    RegistryKey* key = createRegistryKey(kKey);
+    setRegistryNumber(key, u"GameNum", 3);
+    EXPECT_FALSE(closeRegistryKey(key));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Could not save " + (root.path / "registry.reg").string() + ": Is a directory\n");
+}
+
 TEST(RegistryFile, AFailedWriteKeepsTheOldFile) {
     TestDeviceRoot root;
     std::string before = root.registryText();

@@ -110,6 +110,25 @@ TEST_F(Files, ASaveThroughALinkReplacesTheFileItLeadsTo) {
     EXPECT_EQ(entriesIn(root_.path / "Windows"), 2);
 }
 
+// A disk that fills up is told on standard error once, and again only after a save went through.
+TEST_F(Files, AFailedSaveIsToldOnceUntilASaveOfTheFileSucceeds) {
+    auto save = [](int failingWrite) {
+        DeviceFile* file = openFileForWriting(u"\\Windows\\data.bin");
+        setFailingWrite(failingWrite);
+        writeFile(file, "abc", 3);
+        return closeFile(file);
+    };
+    std::string told = "Could not save " + (root_.path / "Windows/data.bin").string() + ": No space left on device\n";
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(save(1));
+    EXPECT_FALSE(save(1));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), told);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(save(0));
+    EXPECT_FALSE(save(1));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), told);
+}
+
 TEST_F(Files, AFileOpenedForReadingIsNeverWritten) {
     DeviceFile* file = openFileForReading(u"\\Windows\\data.bin");
     EXPECT_EQ(writeFile(file, "x", 1), 0u);
