@@ -19,10 +19,6 @@ namespace {
 constexpr uint32_t kHeaderBytes = 8;
 constexpr int32_t kGameOverSound = 7;
 
-std::u16string wonGamesPath() {
-    return std::u16string(installFolder()) + u"\\GamesWon.txt";
-}
-
 int32_t littleEndian(const uint8_t* bytes) {
     return static_cast<int32_t>(uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 |
                                 uint32_t{bytes[3]} << 24);
@@ -119,6 +115,10 @@ bool writeLists(SettingsRecord& settings, DeviceFile* file) {
 }
 
 }  // namespace
+
+std::u16string wonGamesPath() {
+    return std::u16string(installFolder()) + u"\\GamesWon.txt";
+}
 
 void loadGameData(SettingsRecord& settings) {
     if (!settings.keptInStorage) {

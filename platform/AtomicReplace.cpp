@@ -4,14 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <vector>
 
+#include "platform/DevicePath.h"
 #include "platform/FileFaults.h"
+#include "platform/Registry.h"
 
 namespace {
 
@@ -40,6 +44,34 @@ std::set<std::string> gToldFailures;
 void tellFailedSave(const std::string& path, int error) {
     if (gToldFailures.insert(path).second) {
         std::fprintf(stderr, "Could not save %s: %s\n", path.c_str(), std::strerror(error));
+    }
+}
+
+// The names createTempBeside makes for a file: a dot, the file's name, a dot and six letters or
+// digits.
+bool isTempNameOf(const std::string& entry, const std::string& name) {
+    const std::string prefix = "." + name + ".";
+    if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0) {
+        return false;
+    }
+    for (size_t k = prefix.size(); k < entry.size(); ++k) {
+        if (!std::isalnum(static_cast<unsigned char>(entry[k]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Beside the file, both its own temporary files and those of its .bad copy.
+void removeTempsBeside(const std::string& path) {
+    std::error_code error;
+    std::string name = nameOf(path);
+    for (const auto& entry : std::filesystem::directory_iterator(folderOf(path), error)) {
+        std::string entryName = entry.path().filename().string();
+        if ((isTempNameOf(entryName, name) || isTempNameOf(entryName, name + ".bad")) &&
+            entry.symlink_status(error).type() == std::filesystem::file_type::regular) {
+            ::unlink(entry.path().c_str());
+        }
     }
 }
 
@@ -128,4 +160,19 @@ bool replaceHostFile(const std::string& named, const std::string& contents) {
         return false;
     }
     return commitTemp(descriptor, tempPath, path);
+}
+
+void removeStaleTempFiles(std::initializer_list<const char16_t*> devicePaths) {
+    std::vector<std::string> paths = {registryFilePath()};
+    for (const char16_t* devicePath : devicePaths) {
+        if (std::optional<std::string> path = hostPathFor(devicePath)) {
+            paths.push_back(*path);
+        }
+    }
+    for (const std::string& path : paths) {
+        removeTempsBeside(path);
+        if (std::string target = saveTarget(path); target != path) {
+            removeTempsBeside(target);
+        }
+    }
 }

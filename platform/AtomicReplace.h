@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 // Files the game rewrites are replaced whole: the new contents go to a temporary file in the
@@ -27,3 +28,8 @@ bool writeAll(int descriptor, const char* bytes, size_t count);
 
 // Replaces (or creates) the file with the given contents, through a link as saveTarget says.
 bool replaceHostFile(const std::string& path, const std::string& contents);
+
+// Removes the temporary files that saves killed midway left beside the registry file and beside
+// the given files (device paths), and beside the plain files their links lead to. For start-up,
+// once this copy holds the instance lock and before its first save.
+void removeStaleTempFiles(std::initializer_list<const char16_t*> devicePaths = {});
