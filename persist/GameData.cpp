@@ -31,21 +31,19 @@ void appendLittleEndian(std::vector<uint8_t>& out, int32_t value) {
     }
 }
 
-// Reads one part of count numbers. A part the rest of the file cannot hold is short, like one
-// that ends early: nothing is read, so nothing is ever sized from an unchecked count.
+// Reads one part of count numbers. A part the rest of the file holds only in part gives the
+// numbers it holds whole, and false; nothing is ever sized from an unchecked count.
 bool readPart(DeviceFile* file, int32_t count, uint32_t bytesLeft, std::vector<int32_t>& numbers) {
-    if (static_cast<uint32_t>(count) > bytesLeft / 4) {
-        return false;
-    }
-    std::vector<uint8_t> bytes(static_cast<size_t>(count) * 4);
+    uint32_t held = static_cast<uint32_t>(count) < bytesLeft / 4 ? static_cast<uint32_t>(count) : bytesLeft / 4;
+    std::vector<uint8_t> bytes(static_cast<size_t>(held) * 4);
     uint32_t got = 0;
-    if (!readFile(file, bytes.data(), static_cast<uint32_t>(bytes.size()), &got) || got < bytes.size()) {
+    if (!readFile(file, bytes.data(), static_cast<uint32_t>(bytes.size()), &got)) {
         return false;
     }
-    for (int32_t k = 0; k < count; ++k) {
-        numbers.push_back(littleEndian(&bytes[static_cast<size_t>(k) * 4]));
+    for (uint32_t k = 0; k + 4 <= got; k += 4) {
+        numbers.push_back(littleEndian(&bytes[k]));
     }
-    return true;
+    return got == bytes.size() && held == static_cast<uint32_t>(count);
 }
 
 void mergeWonPart(SettingsRecord& settings, const std::vector<int32_t>& numbers) {
@@ -73,20 +71,20 @@ bool readLists(SettingsRecord& settings, DeviceFile* file) {
     int32_t lostCount = littleEndian(header + 4);
     std::vector<int32_t> numbers;
     if (wonCount > 0) {
-        if (!readPart(file, wonCount, bytesLeft, numbers)) {
+        bool whole = readPart(file, wonCount, bytesLeft, numbers);
+        mergeWonPart(settings, numbers);
+        if (!whole) {
             return false;
         }
-        mergeWonPart(settings, numbers);
         bytesLeft -= static_cast<uint32_t>(wonCount) * 4;
     }
     numbers.clear();
     if (lostCount > 0) {
-        if (!readPart(file, lostCount, bytesLeft, numbers)) {
-            return false;
-        }
+        bool whole = readPart(file, lostCount, bytesLeft, numbers);
         for (int32_t number : numbers) {
             addLostGame(settings, number);
         }
+        return whole;
     }
     return true;
 }

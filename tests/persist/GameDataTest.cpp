@@ -12,6 +12,7 @@
 #include "persist/SettingsRecord.h"
 #include "platform/FileFaults.h"
 #include "platform/headless/Headless.h"
+#include "tests/persist/ListContents.h"
 #include "tests/support/TestDeviceRoot.h"
 
 namespace {
@@ -27,9 +28,6 @@ std::string numbers(std::initializer_list<int32_t> values) {
     return bytes;
 }
 
-std::vector<int32_t> contents(const GVector<int32_t>& list) {
-    return std::vector<int32_t>(list.iData, list.iData + list.iSize);
-}
 
 // An installed device with a registry record, as start-up leaves it.
 class GameData : public testing::Test {
@@ -87,19 +85,28 @@ TEST_F(GameData, AFileThatCouldNotBeReadWholeIsKeptAside) {
     EXPECT_FALSE(root_.exists(std::string(TestDeviceRoot::kWonGamesFile) + ".bad"));
 }
 
-TEST_F(GameData, CountsTheFileCannotHoldAreShortPartsAndNegativeOnesEmpty) {
+// A count beyond the end of the file is a part cut short: the entries read whole are kept.
+TEST_F(GameData, APartCutShortKeepsItsWholeEntriesAndNegativeCountsAreEmpty) {
     struct Case {
         std::string file;
         std::vector<int32_t> won;
-        int32_t lost;
+        std::vector<int32_t> lost;
     };
-    for (const Case& c : {Case{numbers({INT32_MAX, 0, 1, 2}), {}, 0}, Case{numbers({2, 1, 8, 9}), {8, 9}, 0},
-                          Case{numbers({-5, 1, 77}), {}, 1}, Case{numbers({1, -1, 4}), {4}, 0},
-                          Case{numbers({1, 0x40000000, 4, 5}), {4}, 0}}) {
+    const Case cases[] = {
+        {numbers({INT32_MAX, 0, 1, 2}), {1, 2}, {}},
+        {numbers({2, 1, 8, 9}), {8, 9}, {}},
+        {numbers({-5, 1, 77}), {}, {77}},
+        {numbers({1, -1, 4}), {4}, {}},
+        {numbers({1, 0x40000000, 4, 5}), {4}, {5}},
+        {numbers({3, 2, 1, 2}) + "\3\0", {1, 2}, {}},
+        {numbers({2, 3, 1, 2, 3, 4}) + "\5\0", {1, 2}, {3, 4}},
+        {numbers({INT32_MIN, INT32_MAX, 6}), {}, {6}},
+    };
+    for (const Case& c : cases) {
         setWonGames(c.file);
         SettingsRecord settings(6);
         EXPECT_EQ(contents(settings.wonList), c.won);
-        EXPECT_EQ(settings.lostList.iSize, c.lost);
+        EXPECT_EQ(lostByAge(settings), c.lost);
         EXPECT_TRUE(headless::messageBoxes().empty());
     }
 }

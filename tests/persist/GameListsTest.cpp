@@ -5,23 +5,10 @@
 #include <vector>
 
 #include "persist/SettingsRecord.h"
+#include "tests/persist/ListContents.h"
 #include "tests/support/TestDeviceRoot.h"
 
 namespace {
-
-std::vector<int32_t> contents(const GVector<int32_t>& list) {
-    return std::vector<int32_t>(list.iData, list.iData + list.iSize);
-}
-
-// The lost list's game numbers, oldest first.
-std::vector<int32_t> lostByAge(SettingsRecord& settings) {
-    sortLostByStamp(settings);
-    std::vector<int32_t> numbers;
-    for (int32_t entry : contents(settings.lostList)) {
-        numbers.push_back(lostGameNumber(entry));
-    }
-    return numbers;
-}
 
 class GameLists : public testing::Test {
 protected:
