@@ -111,6 +111,32 @@ TEST_F(GameData, APartCutShortKeepsItsWholeEntriesAndNegativeCountsAreEmpty) {
     }
 }
 
+// A file far beyond what the game writes: the first 500 won numbers and the newest 500 losses are
+// read, and the file is kept aside before the save rewrites it.
+TEST_F(GameData, OnlyWhatTheListsCanKeepIsRead) {
+    std::string file = numbers({600, 700});
+    std::vector<int32_t> won;
+    std::vector<int32_t> lost;
+    for (int32_t game = 0; game < 600; ++game) {
+        file += numbers({game});
+        if (game < kMostWonGames) {
+            won.push_back(game);
+        }
+    }
+    for (int32_t game = 1000; game < 1700; ++game) {
+        file += numbers({game});
+        if (game >= 1200) {
+            lost.push_back(game);
+        }
+    }
+    setWonGames(file);
+    SettingsRecord settings(6);
+    EXPECT_EQ(contents(settings.wonList), won);
+    EXPECT_EQ(lostByAge(settings), lost);
+    EXPECT_EQ(wonGames().size(), 8u + 4 * 1000);
+    EXPECT_TRUE(root_.read(std::string(TestDeviceRoot::kWonGamesFile) + ".bad") == file);
+}
+
 TEST_F(GameData, AFileLongerThanTheListsNeedIsCut) {
     setWonGames(numbers({1, 0, 6}) + std::string(100, 'x'));
     SettingsRecord settings(6);
