@@ -6,9 +6,11 @@
 #include "board/CardThemeSet.h"
 #include "board/ImagesSheet.h"
 #include "graphics/Surface.h"
+#include "persist/GameData.h"
 #include "persist/RegistryRecord.h"
 #include "persist/RegistrySettings.h"
 #include "persist/SettingsRecord.h"
+#include "platform/AtomicReplace.h"
 #include "platform/Clock.h"
 #include "platform/ExitProgram.h"
 #include "platform/SystemMessageBox.h"
@@ -70,6 +72,8 @@ bool startUp() {
     if (!readInstallFolder()) {
         stopWith(u"Configuration Error. Please reinstall application!");
     }
+    // What saves killed midway left beside the data files goes; only the first copy gets here.
+    removeStaleTempFiles({wonGamesPath().c_str()});
     buildGame();
     return true;
 }

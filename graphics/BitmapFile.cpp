@@ -50,17 +50,15 @@ struct Layout {
     uint64_t paletteBytes, dataBytes;
 };
 
-uint64_t paletteBytes(uint32_t coloursUsed, uint32_t bitsPerPixel) {
-    if (coloursUsed != 0) {
-        return 4 * uint64_t{coloursUsed & 0xFFFF};
-    }
-    switch (bitsPerPixel) {
-        case 1: return 4 * 2;
-        case 2: return 4 * 4;
-        case 4: return 4 * 16;
-        case 8: return 4 * 256;
-        default: return 0;
-    }
+// The depths whose pixels are converted. Any other would load as a black picture, which is no
+// picture: it fails like a damaged file.
+bool isConvertedDepth(uint32_t bitsPerPixel) {
+    return bitsPerPixel == 16 || bitsPerPixel == 24;
+}
+
+// 16- and 24-bit pictures need no palette; one they declare is skipped.
+uint64_t paletteBytes(uint32_t coloursUsed) {
+    return 4 * uint64_t{coloursUsed & 0xFFFF};
 }
 
 // Sizes are checked against the file before anything is allocated from them.
@@ -81,7 +79,10 @@ bool readLayout(DeviceFile* file, uint8_t* info, Layout& layout) {
     }
     uint64_t planes = read16(info + 12);
     layout.bitsPerPixel = read16(info + 14);
-    layout.paletteBytes = paletteBytes(read32(info + 32), layout.bitsPerPixel);
+    if (!isConvertedDepth(layout.bitsPerPixel)) {
+        return false;
+    }
+    layout.paletteBytes = paletteBytes(read32(info + 32));
     uint64_t rowBytes = (layout.bitsPerPixel * planes * static_cast<uint64_t>(layout.width) + 31) / 32 * 4;
     layout.dataBytes = rowBytes * static_cast<uint64_t>(layout.height);
     uint64_t fileBytes = getFileSize(file);
@@ -130,10 +131,7 @@ bool readImage(DeviceFile* file, int32_t& width, int32_t& height, uint16_t*& pix
     if (into == nullptr) {
         return false;
     }
-    // Other depths load without their pixels being filled.
-    if (layout.bitsPerPixel == 24 || layout.bitsPerPixel == 16) {
-        convertRows(data, layout, into);
-    }
+    convertRows(data, layout, into);
     width = layout.width;
     height = layout.height;
     pixels = into;

@@ -1,5 +1,6 @@
 #include "persist/GameData.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,10 +18,7 @@
 namespace {
 
 constexpr uint32_t kHeaderBytes = 8;
-
-std::u16string wonGamesPath() {
-    return std::u16string(installFolder()) + u"\\GamesWon.txt";
-}
+constexpr uint32_t kNumberBytes = 4;
 
 int32_t littleEndian(const uint8_t* bytes) {
     return static_cast<int32_t>(uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 |
@@ -34,63 +32,49 @@ void appendLittleEndian(std::vector<uint8_t>& out, int32_t value) {
     }
 }
 
-// Reads one part of count numbers. A part the rest of the file cannot hold is short, like one
-// that ends early: nothing is read, so nothing is ever sized from an unchecked count.
-bool readPart(DeviceFile* file, int32_t count, uint32_t bytesLeft, std::vector<int32_t>& numbers) {
-    if (static_cast<uint32_t>(count) > bytesLeft / 4) {
-        return false;
-    }
-    std::vector<uint8_t> bytes(static_cast<size_t>(count) * 4);
+// A count of 0 or less is an empty part.
+uint64_t countAt(const uint8_t* bytes) {
+    int32_t count = littleEndian(bytes);
+    return count > 0 ? static_cast<uint64_t>(count) : 0;
+}
+
+// Reads count numbers from the offset; false when fewer arrive. Those read whole are kept.
+bool readNumbers(DeviceFile* file, uint64_t offset, uint64_t count, std::vector<int32_t>& numbers) {
+    std::vector<uint8_t> bytes(count * kNumberBytes);
     uint32_t got = 0;
-    if (!readFile(file, bytes.data(), static_cast<uint32_t>(bytes.size()), &got) || got < bytes.size()) {
-        return false;
+    bool read = setFilePosition(file, static_cast<uint32_t>(offset)) &&
+                readFile(file, bytes.data(), static_cast<uint32_t>(bytes.size()), &got) && got == bytes.size();
+    for (uint32_t k = 0; k + kNumberBytes <= got; k += kNumberBytes) {
+        numbers.push_back(littleEndian(&bytes[k]));
     }
-    for (int32_t k = 0; k < count; ++k) {
-        numbers.push_back(littleEndian(&bytes[static_cast<size_t>(k) * 4]));
-    }
-    return true;
+    return read;
 }
 
-void mergeWonPart(SettingsRecord& settings, const std::vector<int32_t>& numbers) {
-    int32_t current = settings.gameNumber;
-    for (int32_t number : numbers) {
-        settings.gameNumber = number;
-        addWonGame(settings);
-    }
-    settings.gameNumber = current;
-}
-
-// The header and the two lists of the file.
-void readLists(SettingsRecord& settings, DeviceFile* file) {
+// The header and the two lists of the file; false when the file could not be read whole. A
+// part counted beyond the end of the file is cut short and gives the numbers it holds whole.
+// Only what the lists can keep is read: the first won numbers and the newest, last, losses.
+bool readLists(SettingsRecord& settings, DeviceFile* file) {
     uint8_t header[kHeaderBytes];
     uint32_t got = 0;
     if (!readFile(file, header, kHeaderBytes, &got) || got < kHeaderBytes) {
         std::snprintf(settings.messageBuffer, sizeof settings.messageBuffer, "HEADER: could not read %d of %d",
                       static_cast<int>(got), static_cast<int>(kHeaderBytes));
         ErrorBox(settings.messageBuffer);
-        return;
+        return false;
     }
     uint32_t size = getFileSize(file);
-    uint32_t bytesLeft = size == kNoFileSize || size < kHeaderBytes ? 0 : size - kHeaderBytes;
-    int32_t wonCount = littleEndian(header);
-    int32_t lostCount = littleEndian(header + 4);
-    std::vector<int32_t> numbers;
-    if (wonCount > 0) {
-        if (!readPart(file, wonCount, bytesLeft, numbers)) {
-            return;
-        }
-        mergeWonPart(settings, numbers);
-        bytesLeft -= static_cast<uint32_t>(wonCount) * 4;
-    }
-    numbers.clear();
-    if (lostCount > 0) {
-        if (!readPart(file, lostCount, bytesLeft, numbers)) {
-            return;
-        }
-        for (int32_t number : numbers) {
-            addLostGame(settings, number);
-        }
-    }
+    uint64_t held = size == kNoFileSize || size < kHeaderBytes ? 0 : (size - kHeaderBytes) / kNumberBytes;
+    uint64_t wonHeld = std::min(countAt(header), held);
+    uint64_t lostHeld = std::min(countAt(header + 4), held - wonHeld);
+    uint64_t wonRead = std::min<uint64_t>(wonHeld, kMostWonGames);
+    uint64_t lostRead = std::min<uint64_t>(lostHeld, kMostLostGames);
+    std::vector<int32_t> won;
+    std::vector<int32_t> lost;
+    bool read = readNumbers(file, kHeaderBytes, wonRead, won) &&
+                readNumbers(file, kHeaderBytes + (wonHeld + lostHeld - lostRead) * kNumberBytes, lostRead, lost);
+    mergeWonGames(settings, won);
+    mergeLostGames(settings, lost);
+    return read && wonRead == countAt(header) && lostRead == countAt(header + 4);
 }
 
 // The header and the two lists; false at the first short write.
@@ -118,6 +102,10 @@ bool writeLists(SettingsRecord& settings, DeviceFile* file) {
 
 }  // namespace
 
+std::u16string wonGamesPath() {
+    return std::u16string(installFolder()) + u"\\GamesWon.txt";
+}
+
 void loadGameData(SettingsRecord& settings) {
     if (!settings.keptInStorage) {
         return;
@@ -129,8 +117,12 @@ void loadGameData(SettingsRecord& settings) {
     if (file == nullptr) {
         playSound(SoundId::gameOver, true);
     } else {
-        readLists(settings, file);
+        bool whole = readLists(settings, file);
         closeFile(file);
+        // The save rewrites the file from the lists: what could not be read is kept aside.
+        if (!whole) {
+            keepBadCopy(wonGamesPath().c_str());
+        }
     }
     saveGameData(settings);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 struct SettingsRecord;
 
 // The only way the options, statistics and game lists reach and leave storage. Loading takes
@@ -7,3 +9,6 @@ struct SettingsRecord;
 // file, then saves at once; saving writes the file and then the registry values.
 void loadGameData(SettingsRecord& settings);
 void saveGameData(SettingsRecord& settings);
+
+// The won-games file in the install folder, as a device path.
+std::u16string wonGamesPath();

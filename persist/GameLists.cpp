@@ -1,5 +1,8 @@
 #include "persist/GameLists.h"
 
+#include <algorithm>
+#include <set>
+
 #include "foundation/SortValues.h"
 #include "persist/SettingsRecord.h"
 
@@ -10,13 +13,15 @@ constexpr uint32_t kStampLimit = 1u << kStampBits;
 
 uint32_t gStampCounter = 0;
 
+// Only real game numbers fit above the stamp without overflowing the entry.
+bool isGameNumber(int32_t number) {
+    return number >= 0 && number <= kHighestGameNumber;
+}
+
+// The won list is in ascending order.
 bool isWon(const SettingsRecord& settings, int32_t gameNumber) {
-    for (int32_t k = 0; k < settings.wonList.iSize; ++k) {
-        if (settings.wonList.iData[k] == gameNumber) {
-            return true;
-        }
-    }
-    return false;
+    const GVector<int32_t>& won = settings.wonList;
+    return won.iSize > 0 && std::binary_search(won.iData, won.iData + won.iSize, gameNumber);
 }
 
 int32_t findLost(const SettingsRecord& settings, int32_t gameNumber) {
@@ -51,6 +56,52 @@ uint32_t nextStamp(SettingsRecord& settings) {
     // Only a list longer than any the game keeps could run out of stamps; its newest
     // entries then share the last one.
     return gStampCounter < kStampLimit ? gStampCounter++ : static_cast<uint32_t>(kStampMask);
+}
+
+// Takes sorted numbers that are not won yet into the won list, merging from the back so that
+// each element moves once.
+void insertWon(SettingsRecord& settings, const std::set<int32_t>& added) {
+    GVector<int32_t>& won = settings.wonList;
+    int32_t from = won.iSize - 1;
+    int32_t to = won.iSize + static_cast<int32_t>(added.size()) - 1;
+    won[to] = 0;  // grows the list to its new size
+    if (won.iSize != to + 1) {
+        return;  // the list could not grow; that was reported
+    }
+    for (auto next = added.rbegin(); next != added.rend(); --to) {
+        won.iData[to] = from >= 0 && won.iData[from] > *next ? won.iData[from--] : *next++;
+    }
+}
+
+// Keeps the entries whose game is not in the set, in their order.
+void removeLostGames(SettingsRecord& settings, const std::set<int32_t>& games) {
+    GVector<int32_t>& lost = settings.lostList;
+    int32_t kept = 0;
+    for (int32_t k = 0; k < lost.iSize; ++k) {
+        if (games.count(lostGameNumber(lost.iData[k])) == 0) {
+            lost.iData[kept++] = lost.iData[k];
+        }
+    }
+    lost.setSize(kept);
+}
+
+// Makes room for count new entries by dropping the oldest; count itself is cut to what fits.
+void makeRoomForLost(SettingsRecord& settings, size_t& count) {
+    GVector<int32_t>& lost = settings.lostList;
+    int64_t excess = int64_t{lost.iSize} + static_cast<int64_t>(count) - kMostLostGames;
+    if (excess <= 0) {
+        return;
+    }
+    int32_t dropped = static_cast<int32_t>(std::min<int64_t>(excess, lost.iSize));
+    sortLostByStamp(settings);
+    std::copy(lost.iData + dropped, lost.iData + lost.iSize, lost.iData);
+    lost.setSize(lost.iSize - dropped);
+    count -= static_cast<size_t>(excess - dropped);
+}
+
+void appendLost(SettingsRecord& settings, int32_t gameNumber) {
+    uint32_t stamp = nextStamp(settings);
+    settings.lostList[settings.lostList.iSize] = gameNumber * (1 << kStampBits) + static_cast<int32_t>(stamp);
 }
 
 }  // namespace
@@ -99,15 +150,43 @@ void addWonGame(SettingsRecord& settings) {
 }
 
 void addLostGame(SettingsRecord& settings, int32_t gameNumber) {
-    // Only real game numbers fit above the stamp without overflowing the entry.
-    if (gameNumber < 0 || gameNumber > kHighestGameNumber) {
-        return;
+    if (isGameNumber(gameNumber) && !isWon(settings, gameNumber) && findLost(settings, gameNumber) < 0) {
+        appendLost(settings, gameNumber);
     }
-    if (isWon(settings, gameNumber) || findLost(settings, gameNumber) >= 0) {
-        return;
+}
+
+void mergeWonGames(SettingsRecord& settings, const std::vector<int32_t>& numbers) {
+    std::set<int32_t> added;
+    for (int32_t number : numbers) {
+        if (settings.wonList.iSize + static_cast<int32_t>(added.size()) >= kMostWonGames) {
+            break;
+        }
+        if (!isWon(settings, number)) {
+            added.insert(number);
+        }
     }
-    uint32_t stamp = nextStamp(settings);
-    settings.lostList[settings.lostList.iSize] = gameNumber * (1 << kStampBits) + static_cast<int32_t>(stamp);
+    if (!added.empty()) {
+        insertWon(settings, added);
+        removeLostGames(settings, added);
+    }
+}
+
+void mergeLostGames(SettingsRecord& settings, const std::vector<int32_t>& numbers) {
+    std::set<int32_t> present;
+    for (int32_t k = 0; k < settings.lostList.iSize; ++k) {
+        present.insert(lostGameNumber(settings.lostList.iData[k]));
+    }
+    std::vector<int32_t> added;
+    for (int32_t number : numbers) {
+        if (isGameNumber(number) && !isWon(settings, number) && present.insert(number).second) {
+            added.push_back(number);
+        }
+    }
+    size_t count = added.size();
+    makeRoomForLost(settings, count);
+    for (auto number = added.end() - static_cast<ptrdiff_t>(count); number != added.end(); ++number) {
+        appendLost(settings, *number);
+    }
 }
 
 void evictOldestLost(SettingsRecord& settings) {

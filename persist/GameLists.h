@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 struct SettingsRecord;
 
@@ -13,11 +14,22 @@ inline int32_t lostGameNumber(int32_t entry) {
     return entry >> kStampBits;
 }
 
+// The most each list holds: the board empties both lists once 500 games are won, and the lost
+// list gives up its oldest entry when it holds more than 500.
+constexpr int32_t kMostWonGames = 500;
+constexpr int32_t kMostLostGames = 500;
+
 // Records the settings record's current game number as won, and takes it off the lost list.
 void addWonGame(SettingsRecord& settings);
 
 // Records a game as lost, unless it is won or already lost.
 void addLostGame(SettingsRecord& settings, int32_t gameNumber);
+
+// Loading: a file's won numbers in file order, by the rules of addWonGame, until the won list
+// holds kMostWonGames; its lost numbers, oldest first, by the rules of addLostGame, the oldest
+// entries giving way so that no more than kMostLostGames stay. Both take n log n time.
+void mergeWonGames(SettingsRecord& settings, const std::vector<int32_t>& numbers);
+void mergeLostGames(SettingsRecord& settings, const std::vector<int32_t>& numbers);
 
 // Removes the oldest lost entry; the newest then stands first.
 void evictOldestLost(SettingsRecord& settings);

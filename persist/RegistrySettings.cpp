@@ -5,6 +5,7 @@
 #include "platform/InstallFolder.h"
 #include "persist/RandomGameNumber.h"
 #include "persist/RegistryRecord.h"
+#include "platform/Files.h"
 #include "platform/Registry.h"
 
 namespace {
@@ -75,8 +76,11 @@ bool writeRegistry(RegistryRecord* record) {
     return releaseHeldKey();
 }
 
+// The recovery starts the values afresh; the old ones stay beside the file for a person to see.
+// The installation's record lies under a key of its own and is never touched.
 void deleteRegistry() {
     releaseHeldKey();
+    keepBadCopy(registryFilePath());
     RegistryKey* key = openRegistryKey(kSettingsKey);
     if (key != nullptr) {
         for (const RegistryValue& value : kRegistryValues) {

@@ -4,11 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <set>
 #include <vector>
 
+#include "platform/DevicePath.h"
 #include "platform/FileFaults.h"
+#include "platform/Registry.h"
 
 namespace {
 
@@ -31,7 +38,56 @@ void syncFolder(const std::string& folder) {
     }
 }
 
+// The files whose failed save was told; each is told again only after a save of it succeeded.
+std::set<std::string> gToldFailures;
+
+void tellFailedSave(const std::string& path, int error) {
+    if (gToldFailures.insert(path).second) {
+        std::fprintf(stderr, "Could not save %s: %s\n", path.c_str(), std::strerror(error));
+    }
+}
+
+// The names createTempBeside makes for a file: a dot, the file's name, a dot and six letters or
+// digits.
+bool isTempNameOf(const std::string& entry, const std::string& name) {
+    const std::string prefix = "." + name + ".";
+    if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0) {
+        return false;
+    }
+    for (size_t k = prefix.size(); k < entry.size(); ++k) {
+        if (!std::isalnum(static_cast<unsigned char>(entry[k]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Beside the file, both its own temporary files and those of its .bad copy.
+void removeTempsBeside(const std::string& path) {
+    std::error_code error;
+    std::string name = nameOf(path);
+    for (const auto& entry : std::filesystem::directory_iterator(folderOf(path), error)) {
+        std::string entryName = entry.path().filename().string();
+        if ((isTempNameOf(entryName, name) || isTempNameOf(entryName, name + ".bad")) &&
+            entry.symlink_status(error).type() == std::filesystem::file_type::regular) {
+            ::unlink(entry.path().c_str());
+        }
+    }
+}
+
 }  // namespace
+
+std::string saveTarget(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode) || ::stat(path.c_str(), &status) != 0 ||
+        !S_ISREG(status.st_mode)) {
+        return path;
+    }
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    std::string target = resolved != nullptr ? std::string(resolved) : path;
+    std::free(resolved);
+    return target;
+}
 
 int createTempBeside(const std::string& path, std::string& tempPath) {
     std::string pattern = folderOf(path) + "/." + nameOf(path) + ".XXXXXX";
@@ -39,6 +95,7 @@ int createTempBeside(const std::string& path, std::string& tempPath) {
     name.push_back('\0');
     int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
     if (descriptor < 0) {
+        tellFailedSave(path, errno);
         return -1;
     }
     tempPath = name.data();
@@ -49,19 +106,27 @@ int createTempBeside(const std::string& path, std::string& tempPath) {
 }
 
 bool commitTemp(int descriptor, const std::string& tempPath, const std::string& path) {
-    bool flushed = ::fsync(descriptor) == 0;
-    bool closed = ::close(descriptor) == 0;
-    if (!flushed || !closed || ::rename(tempPath.c_str(), path.c_str()) != 0) {
+    int error = ::fsync(descriptor) == 0 ? 0 : errno;
+    if (::close(descriptor) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error == 0 && ::rename(tempPath.c_str(), path.c_str()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
         ::unlink(tempPath.c_str());
+        tellFailedSave(path, error);
         return false;
     }
     syncFolder(folderOf(path));
+    gToldFailures.erase(path);
     return true;
 }
 
-void discardTemp(int descriptor, const std::string& tempPath) {
+void discardTemp(int descriptor, const std::string& tempPath, const std::string& path, int error) {
     ::close(descriptor);
     ::unlink(tempPath.c_str());
+    tellFailedSave(path, error);
 }
 
 bool writeAll(int descriptor, const char* bytes, size_t count) {
@@ -75,6 +140,7 @@ bool writeAll(int descriptor, const char* bytes, size_t count) {
             continue;
         }
         if (put <= 0) {
+            errno = put == 0 ? EIO : errno;
             return false;
         }
         done += static_cast<size_t>(put);
@@ -82,15 +148,31 @@ bool writeAll(int descriptor, const char* bytes, size_t count) {
     return true;
 }
 
-bool replaceHostFile(const std::string& path, const std::string& contents) {
+bool replaceHostFile(const std::string& named, const std::string& contents) {
+    std::string path = saveTarget(named);
     std::string tempPath;
     int descriptor = createTempBeside(path, tempPath);
     if (descriptor < 0) {
         return false;
     }
     if (!writeAll(descriptor, contents.data(), contents.size())) {
-        discardTemp(descriptor, tempPath);
+        discardTemp(descriptor, tempPath, path, errno);
         return false;
     }
     return commitTemp(descriptor, tempPath, path);
+}
+
+void removeStaleTempFiles(std::initializer_list<const char16_t*> devicePaths) {
+    std::vector<std::string> paths = {registryFilePath()};
+    for (const char16_t* devicePath : devicePaths) {
+        if (std::optional<std::string> path = hostPathFor(devicePath)) {
+            paths.push_back(*path);
+        }
+    }
+    for (const std::string& path : paths) {
+        removeTempsBeside(path);
+        if (std::string target = saveTarget(path); target != path) {
+            removeTempsBeside(target);
+        }
+    }
 }

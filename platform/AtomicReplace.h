@@ -1,10 +1,16 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 // Files the game rewrites are replaced whole: the new contents go to a temporary file in the
 // same folder, which is flushed and then renamed over the old one. A crash or a full disk in
-// the middle leaves the old contents.
+// the middle leaves the old contents. A save that fails is told on standard error, once for each
+// file until a save of it succeeds.
+
+// Where a save of the file goes: the file a link leads to, when that is a plain file, so the
+// link stays. A link to anything else is itself replaced, and what it leads to never touched.
+std::string saveTarget(const std::string& path);
 
 // Makes the temporary file beside the given one; -1 on failure. The name is put in tempPath.
 int createTempBeside(const std::string& path, std::string& tempPath);
@@ -13,11 +19,17 @@ int createTempBeside(const std::string& path, std::string& tempPath);
 // and removes the temporary file.
 bool commitTemp(int descriptor, const std::string& tempPath, const std::string& path);
 
-// Closes and removes the temporary file.
-void discardTemp(int descriptor, const std::string& tempPath);
+// Closes and removes the temporary file of a save of path that failed for the given reason (an
+// errno value).
+void discardTemp(int descriptor, const std::string& tempPath, const std::string& path, int error);
 
-// Writes all of a descriptor's bytes; false when any write fails.
+// Writes all of a descriptor's bytes; false, with errno saying why, when any write fails.
 bool writeAll(int descriptor, const char* bytes, size_t count);
 
-// Replaces (or creates) the file with the given contents.
+// Replaces (or creates) the file with the given contents, through a link as saveTarget says.
 bool replaceHostFile(const std::string& path, const std::string& contents);
+
+// Removes the temporary files that saves killed midway left beside the registry file and beside
+// the given files (device paths), and beside the plain files their links lead to. For start-up,
+// once this copy holds the instance lock and before its first save.
+void removeStaleTempFiles(std::initializer_list<const char16_t*> devicePaths = {});

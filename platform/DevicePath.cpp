@@ -1,5 +1,8 @@
 #include "platform/DevicePath.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -9,6 +12,18 @@ namespace {
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? std::string(value) : std::string();
+}
+
+// A session without HOME (a service, a cron job) still has a home folder in the user database.
+std::string homeFolder() {
+    std::string home = environment("HOME");
+    if (home.empty()) {
+        const passwd* user = ::getpwuid(::getuid());
+        if (user != nullptr && user->pw_dir != nullptr) {
+            home = user->pw_dir;
+        }
+    }
+    return home;
 }
 
 bool isSeparator(char16_t c) {
@@ -44,18 +59,19 @@ std::string deviceRoot() {
     if (!data.empty()) {
         return data + "/korvalis";
     }
-    return environment("HOME") + "/.local/share/korvalis";
+    return homeFolder() + "/.local/share/korvalis";
 }
 
 std::string narrowText(const char16_t* text) {
+    return text == nullptr ? std::string() : narrowText(std::u16string_view(text));
+}
+
+std::string narrowText(std::u16string_view text) {
     std::string out;
-    if (text == nullptr) {
-        return out;
-    }
-    for (size_t k = 0; text[k] != u'\0'; ++k) {
+    for (size_t k = 0; k < text.size(); ++k) {
         uint32_t code = text[k];
         bool pairStart = code >= 0xD800 && code <= 0xDBFF;
-        bool pairEnd = text[k + 1] >= 0xDC00 && text[k + 1] <= 0xDFFF;
+        bool pairEnd = k + 1 < text.size() && text[k + 1] >= 0xDC00 && text[k + 1] <= 0xDFFF;
         if (pairStart && pairEnd) {
             code = 0x10000 + ((code - 0xD800) << 10) + (text[k + 1] - 0xDC00);
             ++k;

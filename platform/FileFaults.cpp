@@ -1,5 +1,7 @@
 #include "platform/FileFaults.h"
 
+#include <cerrno>
+
 namespace {
 
 int gWritesUntilFailure = 0;
@@ -14,5 +16,9 @@ bool nextWriteFails() {
     if (gWritesUntilFailure == 0) {
         return false;
     }
-    return --gWritesUntilFailure == 0;
+    if (--gWritesUntilFailure != 0) {
+        return false;
+    }
+    errno = ENOSPC;
+    return true;
 }

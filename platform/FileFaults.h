@@ -1,6 +1,7 @@
 #pragma once
 
 // A full disk on demand: tests make the n-th write from now fail (n = 1 is the next one);
-// 0 turns it off. The file layer asks before every write it makes.
+// 0 turns it off. The file layer asks before every write it makes; a write made to fail leaves
+// errno as a full disk does.
 void setFailingWrite(int n);
 bool nextWriteFails();

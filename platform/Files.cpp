@@ -17,22 +17,26 @@ struct DeviceFile {
     int descriptor = -1;
     bool replacing = false;
     bool writeFailed = false;
+    int writeError = 0;
     std::string path;
     std::string tempPath;
 };
 
 namespace {
 
+// Opening without blocking keeps a pipe from waiting for a writer; it is refused right after.
 int openPlainFile(const std::string& path) {
-    int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         return -1;
     }
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
+        errno = EINVAL;
         return -1;
     }
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     return descriptor;
 }
 
@@ -49,6 +53,7 @@ bool copyContents(int from, int to) {
         for (ssize_t done = 0; done < got;) {
             ssize_t put = ::write(to, buffer + done, static_cast<size_t>(got - done));
             if (put <= 0) {
+                errno = put == 0 ? EIO : errno;
                 return false;
             }
             done += put;
@@ -56,7 +61,8 @@ bool copyContents(int from, int to) {
     }
 }
 
-DeviceFile* openCopyForWriting(const std::string& path) {
+DeviceFile* openCopyForWriting(const std::string& named) {
+    std::string path = saveTarget(named);
     int original = openPlainFile(path);
     if (original < 0) {
         return nullptr;
@@ -67,15 +73,33 @@ DeviceFile* openCopyForWriting(const std::string& path) {
     file->descriptor = createTempBeside(path, file->tempPath);
     bool copied = file->descriptor >= 0 && copyContents(original, file->descriptor) &&
                   ::lseek(file->descriptor, 0, SEEK_SET) == 0;
+    int error = errno;
     ::close(original);
     if (!copied) {
         if (file->descriptor >= 0) {
-            discardTemp(file->descriptor, file->tempPath);
+            discardTemp(file->descriptor, file->tempPath, path, error);
         }
         delete file;
         return nullptr;
     }
     return file;
+}
+
+// The copy goes through a temporary file, so a copy is either whole or not there.
+bool copyPlainFile(const std::string& from, const std::string& to) {
+    int original = openPlainFile(from);
+    if (original < 0) {
+        return false;
+    }
+    std::string tempPath;
+    int copy = createTempBeside(to, tempPath);
+    bool copied = copy >= 0 && copyContents(original, copy);
+    int error = errno;
+    ::close(original);
+    if (copy >= 0 && !copied) {
+        discardTemp(copy, tempPath, to, error);
+    }
+    return copied && commitTemp(copy, tempPath, to);
 }
 
 }  // namespace
@@ -137,12 +161,14 @@ uint32_t writeFile(DeviceFile* file, const void* bytes, uint32_t count) {
             continue;
         }
         if (put <= 0) {
+            errno = put == 0 ? EIO : errno;
             break;
         }
         total += static_cast<uint32_t>(put);
     }
     if (total < count) {
         file->writeFailed = true;
+        file->writeError = errno;
     }
     return total;
 }
@@ -167,6 +193,45 @@ bool setEndOfFile(DeviceFile* file) {
     return here >= 0 && ::ftruncate(file->descriptor, here) == 0;
 }
 
+HostFileRead readPlainHostFile(const std::string& path, size_t mostBytes, std::string& contents) {
+    contents.clear();
+    DeviceFile file{};
+    file.descriptor = openPlainFile(path);
+    if (file.descriptor < 0) {
+        return errno == ENOENT ? HostFileRead::missing : HostFileRead::refused;
+    }
+    uint32_t size = getFileSize(&file);
+    // One byte more than the size tells a file that grew meanwhile past the limit.
+    bool fits = size != kNoFileSize && size <= mostBytes;
+    std::string bytes(fits ? size + size_t{1} : 0, '\0');
+    uint32_t got = 0;
+    bool read = fits && readFile(&file, bytes.data(), static_cast<uint32_t>(bytes.size()), &got) && got <= mostBytes;
+    ::close(file.descriptor);
+    if (!read) {
+        return HostFileRead::refused;
+    }
+    bytes.resize(got);
+    contents = std::move(bytes);
+    return HostFileRead::read;
+}
+
+bool keepBadCopy(const char16_t* devicePath) {
+    std::optional<std::string> path = hostPathFor(devicePath);
+    return path && keepBadCopy(*path);
+}
+
+// A second name for the old file costs nothing and lasts when the save renames the new file
+// over it; where names cannot be shared (another file system) the bytes are copied.
+bool keepBadCopy(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return false;
+    }
+    std::string bad = path + ".bad";
+    ::unlink(bad.c_str());
+    return ::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, bad.c_str(), AT_SYMLINK_FOLLOW) == 0 || copyPlainFile(path, bad);
+}
+
 bool closeFile(DeviceFile* file) {
     if (file == nullptr) {
         return false;
@@ -175,7 +240,7 @@ bool closeFile(DeviceFile* file) {
     if (!file->replacing) {
         ::close(file->descriptor);
     } else if (file->writeFailed) {
-        discardTemp(file->descriptor, file->tempPath);
+        discardTemp(file->descriptor, file->tempPath, file->path, file->writeError);
         kept = false;
     } else {
         kept = commitTemp(file->descriptor, file->tempPath, file->path);

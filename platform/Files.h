@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 // File access on device paths (see DevicePath.h). The program only opens files that exist;
 // sharing modes have no meaning on the desktop and are left out. A file opened for writing is
@@ -9,7 +11,8 @@ struct DeviceFile;
 
 constexpr uint32_t kNoFileSize = 0xFFFFFFFFu;
 
-// Null when the file does not exist, is not a plain file, or the path is refused.
+// Null when the file does not exist, is not a plain file (after following links), or the path is
+// refused. A pipe or a device is never opened: it would block or flood the reader.
 DeviceFile* openFileForReading(const char16_t* devicePath);
 DeviceFile* openFileForWriting(const char16_t* devicePath);
 
@@ -31,3 +34,13 @@ bool setEndOfFile(DeviceFile* file);
 
 // False when the new contents of a file opened for writing could not replace the old.
 bool closeFile(DeviceFile* file);
+
+// For the platform's own readers of host files, such as the registry file: the whole of a plain
+// file (after following links) when it holds at most mostBytes.
+enum class HostFileRead { read, missing, refused };
+HostFileRead readPlainHostFile(const std::string& path, size_t mostBytes, std::string& contents);
+
+// Keeps the bytes of a plain file as <file>.bad beside it, in place of an older copy: for a file
+// that could not be read, before a save replaces it. Device path or host path.
+bool keepBadCopy(const char16_t* devicePath);
+bool keepBadCopy(const std::string& path);

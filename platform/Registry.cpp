@@ -1,11 +1,10 @@
 #include "platform/Registry.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/AtomicReplace.h"
 #include "platform/DevicePath.h"
+#include "platform/Files.h"
 #include "platform/RegistryDocument.h"
 
 struct RegistryKey {
@@ -20,6 +19,13 @@ namespace {
 RegistryDocument gDocument;
 int gOpenKeys = 0;
 
+// Far more than the program and a person's notes ever put there; a larger file is no registry.
+constexpr size_t kMostRegistryBytes = 4u << 20;
+
+// The file held what the document could not take, or could not be read at all: its bytes are
+// kept beside it before a write replaces it.
+bool gFileNotTaken = false;
+
 std::string sectionName(const char16_t* path) {
     return "HKEY_LOCAL_MACHINE\\" + narrowText(path);
 }
@@ -28,16 +34,21 @@ void readDocument() {
     if (gOpenKeys > 0) {
         return;
     }
-    std::ifstream in(registryFilePath(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    gDocument = RegistryDocument::parse(text.str());
+    std::string text;
+    HostFileRead read = readPlainHostFile(registryFilePath(), kMostRegistryBytes, text);
+    gDocument = RegistryDocument::parse(text);
+    gFileNotTaken = read == HostFileRead::refused || gDocument.unplacedText;
 }
 
 bool writeDocument() {
     std::error_code ignored;
     std::filesystem::create_directories(deviceRoot(), ignored);
-    return replaceHostFile(registryFilePath(), gDocument.serialize());
+    if (gFileNotTaken) {
+        keepBadCopy(registryFilePath());
+    }
+    bool written = replaceHostFile(registryFilePath(), gDocument.serialize());
+    gFileNotTaken = gFileNotTaken && !written;
+    return written;
 }
 
 RegistryEntry* valueOf(RegistryKey* key, const char16_t* name) {

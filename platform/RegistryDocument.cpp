@@ -2,7 +2,8 @@
 
 #include <cctype>
 #include <cstdio>
-#include <sstream>
+
+#include "platform/DevicePath.h"
 
 namespace {
 
@@ -89,21 +90,61 @@ void appendLine(std::string& text, const std::string& line) {
     }
 }
 
+bool startsWith(const std::string& text, const char* prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
+// Registry editors write version 5 files in UTF-16 with a byte-order mark; REGEDIT4 files are
+// 8-bit, and the program's own are UTF-8. Everything is read as UTF-8.
+std::string textOf(const std::string& bytes) {
+    if (startsWith(bytes, "\xEF\xBB\xBF")) {
+        return bytes.substr(3);
+    }
+    bool little = startsWith(bytes, "\xFF\xFE");
+    if (!little && !startsWith(bytes, "\xFE\xFF")) {
+        return bytes;
+    }
+    std::u16string wide;
+    for (size_t k = 2; k + 1 < bytes.size(); k += 2) {
+        auto first = static_cast<uint8_t>(bytes[k]);
+        auto second = static_cast<uint8_t>(bytes[k + 1]);
+        wide += static_cast<char16_t>(little ? first | second << 8 : first << 8 | second);
+    }
+    return narrowText(std::u16string_view(wide));
+}
+
+// Lines end with a line feed, a carriage return and line feed, or a carriage return alone.
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        lines.push_back(trimmed(text.substr(start, end - start)));
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return lines;
+}
+
+bool isHeader(const std::string& line) {
+    return sameName(line, "REGEDIT4") || sameName(line, "Windows Registry Editor Version 5.00");
+}
+
 }  // namespace
 
-RegistryDocument RegistryDocument::parse(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream input(text);
-    for (std::string line; std::getline(input, line);) {
-        lines.push_back(trimmed(line));
-    }
+RegistryDocument RegistryDocument::parse(const std::string& bytes) {
+    std::vector<std::string> lines = linesOf(textOf(bytes));
     RegistryDocument document;
     RegistrySection* section = nullptr;
     for (size_t k = 0; k < lines.size(); ++k) {
         const std::string& content = lines[k];
         if (content.size() >= 2 && content.front() == '[' && content.back() == ']') {
             section = &document.findOrAdd(content.substr(1, content.size() - 2));
-        } else if (section != nullptr && !content.empty()) {
+        } else if (section == nullptr) {
+            document.unplacedText = document.unplacedText || !(content.empty() || isHeader(content));
+        } else if (!content.empty()) {
             RegistryEntry entry = parseEntry(content);
             while (k + 1 < lines.size() && continuesWith(entry, lines[k + 1])) {
                 entry.data += "\n" + lines[++k];

@@ -6,8 +6,9 @@
 #include <vector>
 
 // The registry file in the REGEDIT4 text format of registry exports, so a person can read and
-// edit it. Sections are keys; each value line is "name"=data. Lines the program does not
-// understand are kept as they stand, so a write never loses what someone put there.
+// edit it; the UTF-16 files of version 5 exports are read too. Sections are keys; each value line
+// is "name"=data. Lines the program does not understand are kept as they stand, so a write never
+// loses what someone put there inside a key.
 struct RegistryEntry {
     bool isValue = false;
     std::string name;  // unescaped; "@" for a key's default value
@@ -22,9 +23,11 @@ struct RegistrySection {
 
 struct RegistryDocument {
     std::vector<RegistrySection> sections;
+    // Text before the first key other than the header: a write would not keep it.
+    bool unplacedText = false;
 
     // Reads as much as can be read; a damaged line is kept as it is and never stops the rest.
-    static RegistryDocument parse(const std::string& text);
+    static RegistryDocument parse(const std::string& bytes);
     std::string serialize() const;
 
     RegistrySection* find(const std::string& key);

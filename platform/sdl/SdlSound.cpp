@@ -23,13 +23,19 @@ constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kFramesPerBuffer = 1024;
 
-// WAV bytes decoded and converted to the device format; empty when they are no WAV.
+// WAV bytes decoded and converted to the device format; empty when they are no WAV or hold no
+// samples.
 std::vector<uint8_t> decode(const uint8_t* bytes, uint32_t size) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
     SDL_AudioSpec wave{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
     if (stream == nullptr || SDL_LoadWAV_RW(stream, 1, &wave, &samples, &length) == nullptr) {
+        return {};
+    }
+    // A header without samples is a sound of no length.
+    if (samples == nullptr || length == 0) {
+        SDL_FreeWAV(samples);
         return {};
     }
     // Whole sounds are converted at once: a stream would drop the end of a resampled sound.

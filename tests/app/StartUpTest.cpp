@@ -34,6 +34,17 @@ TEST(StartUp, TheFirstRunWritesTheBaselineQuietlyAndDealsItsNumber) {
     EXPECT_NE(root.registryText().find("\"AnimationSpeed\"=dword:00000006"), std::string::npos);
 }
 
+// What a save killed midway left beside the data files is gone once the game has started.
+TEST(StartUp, StaleTemporaryFilesOfTheSavesAreRemoved) {
+    TestDeviceRoot root;
+    root.write(".registry.reg.Ab12Cd", "half a save");
+    root.write("Program Files/Tarnwick Software/Korvalis/.GamesWon.txt.x0X0x0", "half a save");
+    ASSERT_TRUE(openProgram());
+    ASSERT_TRUE(beginMainLoop());
+    EXPECT_FALSE(root.exists(".registry.reg.Ab12Cd"));
+    EXPECT_FALSE(root.exists("Program Files/Tarnwick Software/Korvalis/.GamesWon.txt.x0X0x0"));
+}
+
 TEST(StartUp, AnUnreadableValueRecoversTheBaselineWithAMessage) {
     TestDeviceRoot root;
     root.write("registry.reg", storedSettings("\"GamesPlayed\"=dword:00000009\n\"SoundsOn\"=\"yes\"\n"));

@@ -140,15 +140,19 @@ TEST_F(LoadBitmap, FillsTheCallersArrayWhenItIsLargeEnough) {
     EXPECT_FALSE(LoadBitmapFile(u"image.bmp", width, height, pixels, 5));
 }
 
-TEST_F(LoadBitmap, OtherDepthsLoadWithoutTheirPixels) {
-    BitmapBytes bmp;
-    bmp.bitsPerPixel = 8;
-    bmp.width = 4;
-    bmp.height = 1;
-    bmp.palette = std::string(1024, '\x7F');
-    bmp.data = "\x01\x02\x03\x04";
-    root.write(kSystemFolder + "image.bmp", bmp.bytes());
-    EXPECT_EQ(load(), Pixels(4, 0));
+// Only 16- and 24-bit pixels are converted: an image of another depth would load as a black
+// picture, so it is refused like a damaged file.
+TEST_F(LoadBitmap, OtherDepthsAreRefused) {
+    for (uint16_t depth : {1, 4, 8, 32}) {
+        BitmapBytes bmp;
+        bmp.bitsPerPixel = depth;
+        bmp.width = 4;
+        bmp.height = 1;
+        bmp.palette = std::string(depth <= 8 ? 4u << depth : 0u, '\x7F');
+        bmp.data = std::string(16, '\x01');
+        root.write(kSystemFolder + "image.bmp", bmp.bytes());
+        EXPECT_TRUE(load().empty()) << depth << " bits";
+    }
 }
 
 TEST_F(LoadBitmap, WhatTheWriterWritesReadsBackTheSame) {

@@ -12,6 +12,7 @@
 #include "persist/SettingsRecord.h"
 #include "platform/FileFaults.h"
 #include "platform/headless/Headless.h"
+#include "tests/persist/ListContents.h"
 #include "tests/support/TestDeviceRoot.h"
 
 namespace {
@@ -27,9 +28,6 @@ std::string numbers(std::initializer_list<int32_t> values) {
     return bytes;
 }
 
-std::vector<int32_t> contents(const GVector<int32_t>& list) {
-    return std::vector<int32_t>(list.iData, list.iData + list.iSize);
-}
 
 // An installed device with a registry record, as start-up leaves it.
 class GameData : public testing::Test {
@@ -84,21 +82,69 @@ TEST_F(GameData, AShortHeaderIsReportedAndTheFileRewrittenFromMemory) {
     EXPECT_EQ(wonGames(), numbers({0, 0}));
 }
 
-TEST_F(GameData, CountsTheFileCannotHoldAreShortPartsAndNegativeOnesEmpty) {
+// The save after a load rewrites the file from the lists; what it could not read is kept.
+TEST_F(GameData, AFileThatCouldNotBeReadWholeIsKeptAside) {
+    for (const std::string& bytes : {std::string(5, '\1'), numbers({3, 0, 1, 2})}) {
+        setWonGames(bytes);
+        SettingsRecord settings(6);
+        EXPECT_EQ(root_.read(std::string(TestDeviceRoot::kWonGamesFile) + ".bad"), bytes);
+    }
+    std::filesystem::remove(root_.path / (std::string(TestDeviceRoot::kWonGamesFile) + ".bad"));
+    setWonGames(numbers({1, 1, 4, 5}) + "tail");
+    SettingsRecord settings(6);
+    EXPECT_FALSE(root_.exists(std::string(TestDeviceRoot::kWonGamesFile) + ".bad"));
+}
+
+// A count beyond the end of the file is a part cut short: the entries read whole are kept.
+TEST_F(GameData, APartCutShortKeepsItsWholeEntriesAndNegativeCountsAreEmpty) {
     struct Case {
         std::string file;
         std::vector<int32_t> won;
-        int32_t lost;
+        std::vector<int32_t> lost;
     };
-    for (const Case& c : {Case{numbers({INT32_MAX, 0, 1, 2}), {}, 0}, Case{numbers({2, 1, 8, 9}), {8, 9}, 0},
-                          Case{numbers({-5, 1, 77}), {}, 1}, Case{numbers({1, -1, 4}), {4}, 0},
-                          Case{numbers({1, 0x40000000, 4, 5}), {4}, 0}}) {
+    const Case cases[] = {
+        {numbers({INT32_MAX, 0, 1, 2}), {1, 2}, {}},
+        {numbers({2, 1, 8, 9}), {8, 9}, {}},
+        {numbers({-5, 1, 77}), {}, {77}},
+        {numbers({1, -1, 4}), {4}, {}},
+        {numbers({1, 0x40000000, 4, 5}), {4}, {5}},
+        {numbers({3, 2, 1, 2}) + "\3\0", {1, 2}, {}},
+        {numbers({2, 3, 1, 2, 3, 4}) + "\5\0", {1, 2}, {3, 4}},
+        {numbers({INT32_MIN, INT32_MAX, 6}), {}, {6}},
+    };
+    for (const Case& c : cases) {
         setWonGames(c.file);
         SettingsRecord settings(6);
         EXPECT_EQ(contents(settings.wonList), c.won);
-        EXPECT_EQ(settings.lostList.iSize, c.lost);
+        EXPECT_EQ(lostByAge(settings), c.lost);
         EXPECT_TRUE(headless::messageBoxes().empty());
     }
+}
+
+// A file far beyond what the game writes: the first 500 won numbers and the newest 500 losses are
+// read, and the file is kept aside before the save rewrites it.
+TEST_F(GameData, OnlyWhatTheListsCanKeepIsRead) {
+    std::string file = numbers({600, 700});
+    std::vector<int32_t> won;
+    std::vector<int32_t> lost;
+    for (int32_t game = 0; game < 600; ++game) {
+        file += numbers({game});
+        if (game < kMostWonGames) {
+            won.push_back(game);
+        }
+    }
+    for (int32_t game = 1000; game < 1700; ++game) {
+        file += numbers({game});
+        if (game >= 1200) {
+            lost.push_back(game);
+        }
+    }
+    setWonGames(file);
+    SettingsRecord settings(6);
+    EXPECT_EQ(contents(settings.wonList), won);
+    EXPECT_EQ(lostByAge(settings), lost);
+    EXPECT_EQ(wonGames().size(), 8u + 4 * 1000);
+    EXPECT_TRUE(root_.read(std::string(TestDeviceRoot::kWonGamesFile) + ".bad") == file);
 }
 
 TEST_F(GameData, AFileLongerThanTheListsNeedIsCut) {

@@ -2,26 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "persist/SettingsRecord.h"
+#include "tests/persist/ListContents.h"
 #include "tests/support/TestDeviceRoot.h"
 
 namespace {
-
-std::vector<int32_t> contents(const GVector<int32_t>& list) {
-    return std::vector<int32_t>(list.iData, list.iData + list.iSize);
-}
-
-// The lost list's game numbers, oldest first.
-std::vector<int32_t> lostByAge(SettingsRecord& settings) {
-    sortLostByStamp(settings);
-    std::vector<int32_t> numbers;
-    for (int32_t entry : contents(settings.lostList)) {
-        numbers.push_back(lostGameNumber(entry));
-    }
-    return numbers;
-}
 
 class GameLists : public testing::Test {
 protected:
@@ -96,6 +84,76 @@ TEST_F(GameLists, StampsPastNineBitsKeepTheAgeOrderAndTheGameNumbers) {
         }
     }
     EXPECT_EQ(lostByAge(settings_), lost);
+}
+
+// Loading merges a file's parts as addWonGame and addLostGame would, one number at a time.
+TEST_F(GameLists, MergingFollowsTheRulesOfAddingOneGameAtATime) {
+    std::mt19937 random(7);
+    auto someGames = [&random](size_t most) {
+        std::vector<int32_t> games(random() % most);
+        for (int32_t& game : games) {
+            game = static_cast<int32_t>(random() % 60) - 2;  // repeats, and numbers that are no games
+        }
+        return games;
+    };
+    for (int round = 0; round < 50; ++round) {
+        std::vector<int32_t> before = someGames(20);
+        std::vector<int32_t> won = someGames(30);
+        std::vector<int32_t> lost = someGames(30);
+        // The stamp counter is shared, so each record is built whole before the next.
+        auto build = [&](bool merging) {
+            SettingsRecord settings(6, false);
+            settings.gameNumber = 20;
+            for (int32_t game : before) {
+                addLostGame(settings, game);
+            }
+            if (merging) {
+                mergeWonGames(settings, won);
+                mergeLostGames(settings, lost);
+            } else {
+                for (int32_t game : won) {
+                    settings.gameNumber = game;
+                    addWonGame(settings);
+                }
+                settings.gameNumber = 20;
+                for (int32_t game : lost) {
+                    addLostGame(settings, game);
+                }
+            }
+            EXPECT_EQ(settings.gameNumber, 20);
+            return std::make_pair(contents(settings.wonList), lostByAge(settings));
+        };
+        EXPECT_EQ(build(true), build(false));
+    }
+}
+
+// The board empties both lists after the 500th win and evicts lost games past 500: a merge keeps
+// the first won numbers that fit, and the newest lost games, the oldest giving way.
+TEST_F(GameLists, MergingKeepsNoMoreThanTheListsHold) {
+    std::vector<int32_t> won;
+    for (int32_t game = 0; game < 450; ++game) {
+        win(game * 2);
+        won.push_back(game * 2 + 1);
+    }
+    mergeWonGames(settings_, won);
+    ASSERT_EQ(settings_.wonList.iSize, kMostWonGames);
+    EXPECT_EQ(settings_.wonList.iData[1], 1);
+    EXPECT_EQ(settings_.wonList.iData[kMostWonGames - 1], 898);
+
+    std::vector<int32_t> lost;
+    std::vector<int32_t> expected;
+    for (int32_t game = 0; game < 400; ++game) {
+        addLostGame(settings_, 10000 + game);
+        if (game >= 200) {
+            expected.push_back(10000 + game);
+        }
+    }
+    for (int32_t game = 0; game < 300; ++game) {
+        lost.push_back(20000 + game);
+        expected.push_back(20000 + game);
+    }
+    mergeLostGames(settings_, lost);
+    EXPECT_EQ(lostByAge(settings_), expected);
 }
 
 TEST_F(GameLists, NumbersThatAreNoGameNumbersCannotBeLost) {

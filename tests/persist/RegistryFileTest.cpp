@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
+#include "platform/DevicePath.h"
 #include "platform/FileFaults.h"
 #include "platform/Registry.h"
 #include "platform/RegistryDocument.h"
@@ -10,6 +14,24 @@
 namespace {
 
 const char16_t* const kKey = u"SOFTWARE\\Tarnwick Software\\Korvalis";
+const char16_t* const kInstallationKey = u"SOFTWARE\\Apps\\Tarnwick Software, Inc. Korvalis";
+
+// Both keys, as a registry editor exports them, with the given line ending.
+std::string exported(const std::string& header, const std::string& end) {
+    return header + end + end + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Apps\\Tarnwick Software, Inc. Korvalis]" + end +
+           "\"InstallDir\"=\"\\\\Program Files\\\\Caf\xc3\xa9\"" + end + end +
+           "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tarnwick Software\\Korvalis]" + end + "\"GameNum\"=dword:00000007" + end;
+}
+
+std::string utf16(const std::string& text, bool littleEndian) {
+    std::string bytes = littleEndian ? "\xff\xfe" : "\xfe\xff";
+    for (char16_t c : widenText(text)) {
+        char low = static_cast<char>(c & 0xFF);
+        char high = static_cast<char>(c >> 8);
+        bytes += littleEndian ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+}
 
 TEST(RegistryFile, AMissingKeyAndAnUnreadableValueAreToldApart) {
     TestDeviceRoot root(false);
@@ -26,6 +48,84 @@ TEST(RegistryFile, AMissingKeyAndAnUnreadableValueAreToldApart) {
         EXPECT_FALSE(queryRegistryNumber(key, name, value));
     }
     EXPECT_TRUE(closeRegistryKey(key));
+}
+
+// A pipe would block start-up and a device would fill the memory; a file of many megabytes is
+// no registry the program wrote. All are unreadable: no key is found. A guard ends the test if
+// a read hangs.
+TEST(RegistryFile, PipesDevicesAndHugeFilesAreUnreadable) {
+    TestDeviceRoot root(false);
+    std::string path = (root.path / "registry.reg").string();
+    alarm(5);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EQ(openRegistryKey(kKey), nullptr);
+    std::filesystem::remove(path);
+    std::filesystem::create_symlink("/dev/zero", path);
+    EXPECT_EQ(openRegistryKey(kKey), nullptr);
+    alarm(0);
+    std::filesystem::remove(path);
+    std::string huge = "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tarnwick Software\\Korvalis]\n";
+    huge += "\"GameNum\"=dword:00000001\n";
+    root.write("registry.reg", huge + std::string(8 << 20, ';'));
+    EXPECT_EQ(openRegistryKey(kKey), nullptr);
+    root.write("registry.reg", huge + std::string(1 << 20, ';'));
+    RegistryKey* key = openRegistryKey(kKey);
+    EXPECT_NE(key, nullptr);
+    closeRegistryKey(key);
+}
+
+TEST(RegistryFile, EveryEncodingAndLineEndingOfTheEditorsIsRead) {
+    const std::string version5 = "Windows Registry Editor Version 5.00";
+    const std::string files[] = {exported("REGEDIT4", "\n"), exported("REGEDIT4", "\r"), exported("REGEDIT4", "\r\n"),
+                                 "\xef\xbb\xbf" + exported(version5, "\r\n"), utf16(exported(version5, "\r\n"), true),
+                                 utf16(exported(version5, "\r"), true), utf16(exported(version5, "\n"), false)};
+    for (const std::string& file : files) {
+        RegistryDocument document = RegistryDocument::parse(file);
+        RegistrySection* settings = document.find("HKEY_LOCAL_MACHINE\\SOFTWARE\\Tarnwick Software\\Korvalis");
+        RegistrySection* installation = document.find("HKEY_LOCAL_MACHINE\\SOFTWARE\\Apps\\Tarnwick Software, Inc. Korvalis");
+        ASSERT_NE(settings, nullptr) << file;
+        ASSERT_NE(installation, nullptr) << file;
+        EXPECT_EQ(parseNumber(findValue(*settings, "GameNum")->data), 7u);
+        EXPECT_EQ(parseText(findValue(*installation, "InstallDir")->data), "\\Program Files\\Caf\xc3\xa9");
+        EXPECT_FALSE(document.unplacedText);
+    }
+}
+
+TEST(RegistryFile, AVersionFiveFileIsWrittenBackAsRegedit4) {
+    TestDeviceRoot root(false);
+    root.write("registry.reg", utf16(exported("Windows Registry Editor Version 5.00", "\r\n"), true));
+    RegistryKey* key = openRegistryKey(kKey);
+    ASSERT_NE(key, nullptr);
+    ASSERT_TRUE(setRegistryNumber(key, u"GameNum", 8));
+    ASSERT_TRUE(closeRegistryKey(key));
+    std::string expected = exported("REGEDIT4", "\n");
+    expected.replace(expected.find("00000007"), 8, "00000008");
+    EXPECT_EQ(root.registryText(), expected);
+    EXPECT_FALSE(root.exists("registry.reg.bad"));
+}
+
+// What a write could not carry over is kept beside the file, the latest only.
+TEST(RegistryFile, AFileThatCouldNotBeReadIsKeptAsideBeforeItIsReplaced) {
+    TestDeviceRoot root(false);
+    const std::string unreadable[] = {std::string("\x00\x01\x02 binary\n", 11), "no registry at all\n[K]\n\"v\"=dword:1\n",
+                                      utf16(exported("Windows Registry Editor Version 5.00", "\r\n"), true).substr(2),
+                                      std::string(5 << 20, ';')};
+    for (const std::string& bytes : unreadable) {
+        root.write("registry.reg", bytes);
+        RegistryKey* key = createRegistryKey(kKey);
+        ASSERT_TRUE(setRegistryNumber(key, u"GameNum", 3));
+        ASSERT_TRUE(closeRegistryKey(key));
+        EXPECT_TRUE(root.read("registry.reg.bad") == bytes) << bytes.substr(0, 20);
+        key = createRegistryKey(kKey);
+        ASSERT_TRUE(setRegistryNumber(key, u"GameNum", 4));
+        ASSERT_TRUE(closeRegistryKey(key));
+        EXPECT_TRUE(root.read("registry.reg.bad") == bytes) << "a readable file is replaced without a copy";
+    }
+    std::filesystem::remove(root.path / "registry.reg.bad");
+    root.write("registry.reg", "");
+    RegistryKey* key = createRegistryKey(kInstallationKey);
+    closeRegistryKey(key);
+    EXPECT_FALSE(root.exists("registry.reg.bad"));
 }
 
 TEST(RegistryFile, WritesKeepWhatTheProgramDoesNotKnow) {
@@ -66,6 +166,40 @@ TEST(RegistryFile, DeletingAKeyLeavesTheOthers) {
     EXPECT_TRUE(deleteRegistryKey(kKey));
     EXPECT_EQ(openRegistryKey(kKey), nullptr);
     EXPECT_NE(root.registryText().find("InstallDir"), std::string::npos);
+}
+
+// A link to a plain file is written through; a link to anything else is replaced, never what it
+// leads to.
+TEST(RegistryFile, AWriteThroughALinkReachesThePlainFileItLeadsTo) {
+    TestDeviceRoot root(false);
+    root.write("kept/registry.reg", TestDeviceRoot::installedRegistry());
+    std::filesystem::create_symlink(root.path / "kept/registry.reg", root.path / "registry.reg");
+    RegistryKey* key = createRegistryKey(kKey);
+    setRegistryNumber(key, u"GameNum", 3);
+    ASSERT_TRUE(closeRegistryKey(key));
+    EXPECT_TRUE(std::filesystem::is_symlink(root.path / "registry.reg"));
+    EXPECT_NE(root.read("kept/registry.reg").find("\"GameNum\"=dword:00000003"), std::string::npos);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root.path / "kept"), {}), 1);
+
+    std::filesystem::remove(root.path / "registry.reg");
+    ASSERT_EQ(::mkfifo((root.path / "kept/pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink(root.path / "kept/pipe", root.path / "registry.reg");
+    key = createRegistryKey(kKey);
+    setRegistryNumber(key, u"GameNum", 4);
+    ASSERT_TRUE(closeRegistryKey(key));
+    EXPECT_EQ(std::filesystem::symlink_status(root.path / "registry.reg").type(), std::filesystem::file_type::regular);
+    EXPECT_EQ(std::filesystem::status(root.path / "kept/pipe").type(), std::filesystem::file_type::fifo);
+}
+
+TEST(RegistryFile, AWriteThatCannotReplaceTheFileSaysWhy) {
+    TestDeviceRoot root(false);
+    root.write("registry.reg/in the way", "");
+    testing::internal::CaptureStderr();
+    RegistryKey* key = createRegistryKey(kKey);
+    setRegistryNumber(key, u"GameNum", 3);
+    EXPECT_FALSE(closeRegistryKey(key));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Could not save " + (root.path / "registry.reg").string() + ": Is a directory\n");
 }
 
 TEST(RegistryFile, AFailedWriteKeepsTheOldFile) {

@@ -56,6 +56,30 @@ TEST(RegistrySettings, DeletingRemovesOnlyTheSettingsKey) {
     EXPECT_TRUE(readInstallFolder());
 }
 
+// The recovery of start-up after a value that cannot be read: the player's old values stay
+// beside the file, and the installation's record of the folder stays in it.
+TEST(RegistrySettings, TheRecoveryKeepsTheOldFileAsideAndTheInstallFolder) {
+    TestDeviceRoot root;
+    std::string exported = "Windows Registry Editor Version 5.00\r\n\r\n"
+                           "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Apps\\Tarnwick Software, Inc. Korvalis]\r\n"
+                           "\"InstallDir\"=\"\\\\Program Files\\\\Tarnwick Software\\\\Korvalis\"\r\n\r\n"
+                           "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tarnwick Software\\Korvalis]\r\n\"GamesWon\"=dword:00000030\r\n"
+                           "\"GamesPlayed\"=dword:zz\r\n";
+    std::string bytes = "\xff\xfe";
+    for (char c : exported) {
+        bytes += std::string{c, '\0'};
+    }
+    root.write("registry.reg", bytes);
+    RegistryRecord record{};
+    ASSERT_TRUE(registryKeyExists());
+    EXPECT_FALSE(readRegistry(&record));
+    deleteRegistry();
+    ASSERT_TRUE(writeBaselineConfiguration(&record));
+    EXPECT_TRUE(root.read("registry.reg.bad") == bytes);
+    EXPECT_TRUE(readInstallFolder());
+    EXPECT_TRUE(readRegistry(&record));
+}
+
 TEST(RegistrySettings, TheInstallFolderComesFromTheInstallationsRecord) {
     TestDeviceRoot root;
     setDefaultInstallFolder();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 namespace {
@@ -45,6 +48,18 @@ TEST(DeviceRoot, PrefersKorvalisRootThenXdgDataHomeThenHome) {
     EXPECT_EQ(deviceRoot(), "/data/korvalis");
     unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(deviceRoot(), "/home/player/.local/share/korvalis");
+}
+
+TEST(DeviceRoot, WithoutHomeTheUserDatabaseNamesTheHomeFolder) {
+    unsetenv("KORVALIS_ROOT");
+    unsetenv("XDG_DATA_HOME");
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    std::string expected = std::string(user->pw_dir) + "/.local/share/korvalis";
+    setenv("HOME", "", 1);
+    EXPECT_EQ(deviceRoot(), expected);
+    unsetenv("HOME");
+    EXPECT_EQ(deviceRoot(), expected);
 }
 
 }  // namespace

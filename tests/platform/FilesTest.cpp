@@ -1,6 +1,8 @@
 #include "platform/Files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -9,6 +11,14 @@
 #include "tests/support/TestDeviceRoot.h"
 
 namespace {
+
+int entriesIn(const std::filesystem::path& folder) {
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++entries;
+    }
+    return entries;
+}
 
 class Files : public testing::Test {
 protected:
@@ -25,6 +35,21 @@ TEST_F(Files, OpenFailsForMissingFilesFoldersAndRefusedPaths) {
     EXPECT_EQ(openFileForReading(u"\\Windows"), nullptr);
     EXPECT_EQ(openFileForReading(u"\\Windows\\..\\Windows\\data.bin"), nullptr);
     EXPECT_FALSE(root_.exists("Windows/missing.wav"));
+}
+
+// A pipe would block the reader and a device would flood it: neither is opened. A guard ends
+// the test if an open hangs.
+TEST_F(Files, PipesAndDevicesAreRefusedAtOnceEvenBehindALink) {
+    alarm(5);
+    ASSERT_EQ(::mkfifo((root_.path / "Windows/pipe.wav").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", root_.path / "Windows/zero.wav");
+    std::filesystem::create_symlink(root_.path / "Windows/pipe.wav", root_.path / "Windows/linked.wav");
+    for (const char16_t* path : {u"\\Windows\\pipe.wav", u"\\Windows\\zero.wav", u"\\Windows\\linked.wav"}) {
+        EXPECT_EQ(openFileForReading(path), nullptr);
+        EXPECT_EQ(openFileForWriting(path), nullptr);
+    }
+    alarm(0);
+    EXPECT_EQ(std::filesystem::status(root_.path / "Windows/pipe.wav").type(), std::filesystem::file_type::fifo);
 }
 
 TEST_F(Files, ReadsReportShortCountsAndPositionsCountFromTheStart) {
@@ -67,11 +92,41 @@ TEST_F(Files, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryBehind) {
     setEndOfFile(file);
     EXPECT_FALSE(closeFile(file));
     EXPECT_EQ(contents(), "0123456789");
-    int entries = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(root_.path / "Windows")) {
-        ++entries;
-    }
-    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(entriesIn(root_.path / "Windows"), 1);
+}
+
+// A player who keeps the file elsewhere and links it in keeps the link.
+TEST_F(Files, ASaveThroughALinkReplacesTheFileItLeadsTo) {
+    root_.write("Elsewhere/real.bin", "0123456789");
+    std::filesystem::create_symlink(root_.path / "Elsewhere/real.bin", root_.path / "Windows/linked.bin");
+    DeviceFile* file = openFileForWriting(u"\\Windows\\linked.bin");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(writeFile(file, "abc", 3), 3u);
+    setEndOfFile(file);
+    EXPECT_TRUE(closeFile(file));
+    EXPECT_TRUE(std::filesystem::is_symlink(root_.path / "Windows/linked.bin"));
+    EXPECT_EQ(root_.read("Elsewhere/real.bin"), "abc");
+    EXPECT_EQ(entriesIn(root_.path / "Elsewhere"), 1);
+    EXPECT_EQ(entriesIn(root_.path / "Windows"), 2);
+}
+
+// A disk that fills up is told on standard error once, and again only after a save went through.
+TEST_F(Files, AFailedSaveIsToldOnceUntilASaveOfTheFileSucceeds) {
+    auto save = [](int failingWrite) {
+        DeviceFile* file = openFileForWriting(u"\\Windows\\data.bin");
+        setFailingWrite(failingWrite);
+        writeFile(file, "abc", 3);
+        return closeFile(file);
+    };
+    std::string told = "Could not save " + (root_.path / "Windows/data.bin").string() + ": No space left on device\n";
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(save(1));
+    EXPECT_FALSE(save(1));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), told);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(save(0));
+    EXPECT_FALSE(save(1));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), told);
 }
 
 TEST_F(Files, AFileOpenedForReadingIsNeverWritten) {

@@ -38,13 +38,16 @@ std::string waveFile(const std::vector<int16_t>& samples) {
     return file + data;
 }
 
-// SDL's disk driver writes what the device plays to a file, in real time.
+// SDL's disk driver writes what the device plays to a file in the root, played.raw, in real time.
+void playIntoFile(const TestDeviceRoot& root) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (root.path / "played.raw").c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
+}
+
 TEST(SdlSound, TheClicksSamplesReachTheAudioDevice) {
     TestDeviceRoot root;
-    std::string output = (root.path / "played.raw").string();
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
-    setenv("SDL_DISKAUDIODELAY", "1", 1);
+    playIntoFile(root);
     std::vector<int16_t> samples;
     for (int k = 0; k < 4410 * 2; ++k) {
         samples.push_back(static_cast<int16_t>((k * 37) % 20000 - 10000));
@@ -62,6 +65,28 @@ TEST(SdlSound, TheClicksSamplesReachTheAudioDevice) {
     ASSERT_NE(at, std::string::npos) << played.size() << " bytes played";
     std::string whole(reinterpret_cast<const char*>(samples.data()), samples.size() * 2);
     EXPECT_EQ(played.compare(at, whole.size(), whole), 0);
+}
+
+// A header with no samples, or an empty file, is a sound of no length: nothing is queued for it,
+// and where the platform's default may stand in, the default plays.
+TEST(SdlSound, AWaveWithoutSamplesPlaysNothingOrTheDefault) {
+    TestDeviceRoot root;
+    playIntoFile(root);
+    root.write("Windows/TarnwickSoftware_ButtonClick.wav", waveFile({}));
+    root.write("Windows/TarnwickSoftware_Cardflick.wav", "");
+    root.write("Windows/Default.wav", waveFile({}));
+
+    ASSERT_TRUE(openSdlSound()) << SDL_GetError();
+    playSound(SoundId::click, true);
+    playSound(SoundId::card, true);
+    SDL_Delay(200);
+    std::string silence = root.read("played.raw");
+    playSound(SoundId::error, true);
+    SDL_Delay(400);
+    closeSdlSound();
+
+    EXPECT_EQ(silence.find_first_not_of('\0'), std::string::npos);
+    EXPECT_NE(root.read("played.raw").find_first_not_of('\0'), std::string::npos);
 }
 
 TEST(SdlSound, TheBuildsSoundFilesDecode) {

@@ -1,6 +1,8 @@
 #include "tools/install/Installation.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -26,6 +28,19 @@ TEST(Installation, ReportsAnAssetsFolderItCannotRead) {
     std::string problem;
     EXPECT_FALSE(installDevice((root.path / "no-such-folder").string(), problem));
     EXPECT_NE(problem.find("no-such-folder"), std::string::npos);
+}
+
+// A guard ends the test if comparing with the pipe hangs.
+TEST(Installation, ReportsAPipeWhereASoundShouldGoWithoutWaitingOnIt) {
+    TestDeviceRoot root(false);
+    root.write("assets/Default.wav", "RIFF-new");
+    std::filesystem::create_directories(root.path / "Windows");
+    ASSERT_EQ(::mkfifo((root.path / "Windows/Default.wav").c_str(), 0600), 0);
+    alarm(5);
+    std::string problem;
+    EXPECT_FALSE(installDevice((root.path / "assets").string(), problem));
+    alarm(0);
+    EXPECT_NE(problem.find("Default.wav"), std::string::npos) << problem;
 }
 
 TEST(Installation, KeepsThePlayersFilesAndChangesNothingTheSecondTime) {

@@ -71,7 +71,8 @@ bool copyAssets(const std::string& assetsFolder, std::string& problem) {
             continue;
         }
         fs::path target = installedPath(entry.path(), folder);
-        if (fs::exists(target) && sameContents(entry.path(), target)) {
+        // Only a plain file is compared: reading a pipe would wait for a writer.
+        if (fs::is_regular_file(target) && sameContents(entry.path(), target)) {
             continue;
         }
         if (!fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing, error)) {
