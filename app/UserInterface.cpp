@@ -1,12 +1,15 @@
 #include "app/UserInterface.h"
 
 #include "app/MenuActions.h"
+#include "panels/AppearancePanel.h"
+#include "panels/StatisticsPanel.h"
 #include "persist/SettingsRecord.h"
 #include "ui/ActionMenuItem.h"
 #include "ui/CheckMenuItem.h"
 #include "ui/Menu.h"
 #include "ui/MenuBar.h"
 #include "ui/Panel.h"
+#include "ui/PanelMenuItem.h"
 
 namespace {
 
@@ -21,6 +24,15 @@ void addCheck(Menu& menu, const char* label, MenuAction action, uint8_t setting)
     menu.addChild(new CheckMenuItem(label, menu.bar, menu, action, setting != 0));
 }
 
+void addPanelEntry(Menu& menu, Panel& panel) {
+    menu.addChild(new PanelMenuItem(panel, menu.bar, menu));
+}
+
+Panel& addPanel(UserInterface& ui, std::unique_ptr<Panel> panel) {
+    ui.panels.push_back(std::move(panel));
+    return *ui.panels.back();
+}
+
 Menu& addMenu(UserInterface& ui, const char* label, int32_t side) {
     MenuBar& bar = menuBar();
     ui.menus.push_back(std::make_unique<Menu>(label, bar));
@@ -29,16 +41,19 @@ Menu& addMenu(UserInterface& ui, const char* label, int32_t side) {
     return menu;
 }
 
-void buildGameMenu(UserInterface& ui) {
+void buildGameMenu(UserInterface& ui, Panel& statistics) {
     Menu& game = addMenu(ui, "Game", kLeft);
     addAction(game, "New", newGameAction);
     addAction(game, "Restart", restartGameAction);
+    // "Select Game..." comes here, between "Restart" and "Statistics...".
+    addPanelEntry(game, statistics);
     addAction(game, "Suspend", suspendAction);
     addAction(game, "Exit", exitAction);
 }
 
-void buildOptionsMenu(UserInterface& ui) {
+void buildOptionsMenu(UserInterface& ui, Panel& appearance) {
     Menu& options = addMenu(ui, "Options", kLeft);
+    addPanelEntry(options, appearance);
     SettingsRecord& settings = settingsRecord();
     addCheck(options, "Autoplay", autoplayAction, settings.autoplayEnabled);
     addCheck(options, "Sound", soundAction, settings.soundEnabled);
@@ -49,7 +64,11 @@ void buildOptionsMenu(UserInterface& ui) {
 UserInterface::UserInterface() = default;
 UserInterface::~UserInterface() = default;
 
+// The panels first, then the menus that open them.
 void buildUserInterface(UserInterface& ui) {
-    buildGameMenu(ui);
-    buildOptionsMenu(ui);
+    Panel& appearance = addPanel(ui, buildAppearancePanel());
+    // The Select Game panel is built here, between Appearance and Statistics.
+    Panel& statistics = addPanel(ui, buildStatisticsPanel());
+    buildGameMenu(ui, statistics);
+    buildOptionsMenu(ui, appearance);
 }
