@@ -1,9 +1,8 @@
 #include "tests/panels/PanelFixture.h"
 
-#include <cstring>
+#include <algorithm>
 #include <iomanip>
 #include <sstream>
-#include <vector>
 
 #include "graphics/BitmapWriter.h"
 #include "graphics/ColouredText.h"
@@ -11,7 +10,6 @@
 #include "graphics/Text.h"
 #include "platform/Clock.h"
 #include "platform/headless/Headless.h"
-#include "rules/GameBoard.h"
 #include "ui/Menu.h"
 #include "ui/MenuBar.h"
 
