@@ -1,8 +1,10 @@
 #include "app/UserInterface.h"
 
 #include "app/MenuActions.h"
+#include "panels/AppearancePanel.h"
 #include "panels/HelpText.h"
 #include "panels/RulesText.h"
+#include "panels/StatisticsPanel.h"
 #include "persist/SettingsRecord.h"
 #include "ui/ActionMenuItem.h"
 #include "ui/CheckMenuItem.h"
@@ -42,16 +44,19 @@ Menu& addMenu(UserInterface& ui, const char* label, int32_t side) {
     return menu;
 }
 
-void buildGameMenu(UserInterface& ui) {
+void buildGameMenu(UserInterface& ui, Panel& statistics) {
     Menu& game = addMenu(ui, "Game", kLeft);
     addAction(game, "New", newGameAction);
     addAction(game, "Restart", restartGameAction);
+    // "Select Game..." comes here, between "Restart" and "Statistics...".
+    addPanelEntry(game, statistics);
     addAction(game, "Suspend", suspendAction);
     addAction(game, "Exit", exitAction);
 }
 
-void buildOptionsMenu(UserInterface& ui) {
+void buildOptionsMenu(UserInterface& ui, Panel& appearance) {
     Menu& options = addMenu(ui, "Options", kLeft);
+    addPanelEntry(options, appearance);
     SettingsRecord& settings = settingsRecord();
     addCheck(options, "Autoplay", autoplayAction, settings.autoplayEnabled);
     addCheck(options, "Sound", soundAction, settings.soundEnabled);
@@ -70,9 +75,12 @@ UserInterface::~UserInterface() = default;
 
 // The panels first, then the menus that open them.
 void buildUserInterface(UserInterface& ui) {
+    Panel& appearance = addPanel(ui, buildAppearancePanel());
+    // The Select Game panel is built here, between Appearance and Statistics.
+    Panel& statistics = addPanel(ui, buildStatisticsPanel());
     Panel& rules = addPanel(ui, std::make_unique<PagedTextPanel>("Rules", kRulesText));
     Panel& help = addPanel(ui, std::make_unique<PagedTextPanel>("Help", kHelpText));
-    buildGameMenu(ui);
-    buildOptionsMenu(ui);
+    buildGameMenu(ui, statistics);
+    buildOptionsMenu(ui, appearance);
     buildHelpMenu(ui, rules, help);
 }

@@ -36,19 +36,6 @@ void copyTilePicture(Surface& tile) {
     }
 }
 
-void copyTileAt(Surface& surface, int32_t left, int32_t top) {
-    const Surface& tile = backgroundTile();
-    int32_t width = std::min(kTileSize, surface.width - left);
-    int32_t height = std::min(kTileSize, surface.height - top);
-    // A piece narrower or lower than 2 pixels is left out.
-    if (tile.pixels == nullptr || surface.pixels == nullptr || width < 2 || height < 2 || left < 0 || top < 0) {
-        return;
-    }
-    for (int32_t y = 0; y < height; ++y) {
-        std::copy_n(tile.pixels + y * kTileSize, width, surface.pixels + (top + y) * surface.width + left);
-    }
-}
-
 int32_t channelBase(uint16_t pixel, int32_t channel) {
     return channel == 0 ? red8(pixel) : channel == 1 ? green8(pixel) : (pixel & 0x1F) << 3;
 }
@@ -105,6 +92,19 @@ void retintBackgroundTile(int32_t cardTheme) {
         lightenSurface(tile, kLightenPercent);
     }
     tintSurface(tile, cardThemeSet().colour(cardTheme, kBoardColour));
+}
+
+void copyTileAt(Surface& surface, int32_t left, int32_t top) {
+    const Surface& tile = backgroundTile();
+    int32_t width = std::min(kTileSize, surface.width - left);
+    int32_t height = std::min(kTileSize, surface.height - top);
+    // A piece narrower or lower than 2 pixels is left out.
+    if (tile.pixels == nullptr || surface.pixels == nullptr || width < 2 || height < 2 || left < 0 || top < 0) {
+        return;
+    }
+    for (int32_t y = 0; y < height; ++y) {
+        std::copy_n(tile.pixels + y * kTileSize, width, surface.pixels + (top + y) * surface.width + left);
+    }
 }
 
 void drawTiles(Surface& surface) {

@@ -22,6 +22,9 @@ void tintSurface(Surface& surface, uint16_t colour);
 // Brings every pixel the given percent of the way to white.
 void lightenSurface(Surface& surface, int32_t percent);
 
+// Copies the tile, every pixel, with its top left at (left, top), clipped at the surface's edges.
+void copyTileAt(Surface& surface, int32_t left, int32_t top);
+
 // Copies the tile at every place of the board's pattern: the grid and three more.
 void drawTiles(Surface& surface);
 

@@ -8,21 +8,23 @@ namespace {
 constexpr int32_t kMostCountedGames = 998;
 constexpr int32_t kFastestAnimation = 10;
 
-int32_t cardThemeWithin(int32_t stored, int32_t themeCount) {
+}  // namespace
+
+int32_t cardThemeWithin(int32_t theme, int32_t themeCount) {
     // Without a card-backs sheet there is no valid theme; 0 is the one that is never past it.
-    if (themeCount <= 0 || stored < 0) {
+    if (themeCount <= 0 || theme < 0) {
         return 0;
     }
-    return stored >= themeCount ? themeCount - 1 : stored;
+    return theme >= themeCount ? themeCount - 1 : theme;
 }
 
-}  // namespace
+int32_t animationSpeedWithin(int32_t speed) {
+    return speed < 0 ? 0 : speed > kFastestAnimation ? kFastestAnimation : speed;
+}
 
 void loadSettings(SettingsRecord& settings, RegistryRecord& record) {
     settings.cardTheme = cardThemeWithin(record.CardBack, settings.themeCount);
-    settings.animationSpeed = record.AnimationSpeed < 0 ? 0
-                              : record.AnimationSpeed > kFastestAnimation ? kFastestAnimation
-                                                                          : record.AnimationSpeed;
+    settings.animationSpeed = animationSpeedWithin(record.AnimationSpeed);
     // The won count is held against the played count as stored, before that is corrected.
     if (record.GamesWon < 0 || record.GamesWon > record.GamesPlayed || record.GamesWon > kMostCountedGames) {
         record.GamesWon = 0;

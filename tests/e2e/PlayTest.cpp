@@ -360,7 +360,7 @@ TEST_F(Play, TheMenusStartANewGameAndSwitchAutoplayOff) {
     for (bool autoplayOn : {true, false}) {
         if (!autoplayOn) {
             tap(Point(70, 10));  // "Options"
-            tap(Point(80, 30));  // its first entry, "Autoplay"
+            tap(Point(80, 46));  // its second entry, "Autoplay", below "Appearance..."
             ASSERT_EQ(settings.autoplayEnabled, 0);
         }
         GameBoard& game = gameBoard();
