@@ -1,12 +1,14 @@
 #include "app/UserInterface.h"
 
 #include "app/MenuActions.h"
+#include "panels/SelectGamePanel.h"
 #include "persist/SettingsRecord.h"
 #include "ui/ActionMenuItem.h"
 #include "ui/CheckMenuItem.h"
 #include "ui/Menu.h"
 #include "ui/MenuBar.h"
 #include "ui/Panel.h"
+#include "ui/PanelMenuItem.h"
 
 namespace {
 
@@ -29,10 +31,15 @@ Menu& addMenu(UserInterface& ui, const char* label, int32_t side) {
     return menu;
 }
 
-void buildGameMenu(UserInterface& ui) {
+void addPanel(Menu& menu, Panel& panel) {
+    menu.addChild(new PanelMenuItem(panel, menu.bar, menu));
+}
+
+void buildGameMenu(UserInterface& ui, Panel& selectGame) {
     Menu& game = addMenu(ui, "Game", kLeft);
     addAction(game, "New", newGameAction);
     addAction(game, "Restart", restartGameAction);
+    addPanel(game, selectGame);
     addAction(game, "Suspend", suspendAction);
     addAction(game, "Exit", exitAction);
 }
@@ -50,6 +57,8 @@ UserInterface::UserInterface() = default;
 UserInterface::~UserInterface() = default;
 
 void buildUserInterface(UserInterface& ui) {
-    buildGameMenu(ui);
+    ui.panels.push_back(buildSelectGamePanel());
+    Panel& selectGame = *ui.panels.back();
+    buildGameMenu(ui, selectGame);
     buildOptionsMenu(ui);
 }
