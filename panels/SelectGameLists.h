@@ -21,4 +21,5 @@ void selectGameListAction(const GVector<const char*>& selected);
 // empty text, -1 for a text that is not a game number of 0..999 999.
 int32_t readGameNumber(const char* text);
 
+// The one item of an empty list, and of both lists while a clear waits for OK.
 extern const char kNoGamesItem[];
