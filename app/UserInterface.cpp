@@ -4,6 +4,7 @@
 #include "panels/AppearancePanel.h"
 #include "panels/HelpText.h"
 #include "panels/RulesText.h"
+#include "panels/SelectGamePanel.h"
 #include "panels/StatisticsPanel.h"
 #include "persist/SettingsRecord.h"
 #include "ui/ActionMenuItem.h"
@@ -44,11 +45,11 @@ Menu& addMenu(UserInterface& ui, const char* label, int32_t side) {
     return menu;
 }
 
-void buildGameMenu(UserInterface& ui, Panel& statistics) {
+void buildGameMenu(UserInterface& ui, Panel& selectGame, Panel& statistics) {
     Menu& game = addMenu(ui, "Game", kLeft);
     addAction(game, "New", newGameAction);
     addAction(game, "Restart", restartGameAction);
-    // "Select Game..." comes here, between "Restart" and "Statistics...".
+    addPanelEntry(game, selectGame);
     addPanelEntry(game, statistics);
     addAction(game, "Suspend", suspendAction);
     addAction(game, "Exit", exitAction);
@@ -76,11 +77,11 @@ UserInterface::~UserInterface() = default;
 // The panels first, then the menus that open them.
 void buildUserInterface(UserInterface& ui) {
     Panel& appearance = addPanel(ui, buildAppearancePanel());
-    // The Select Game panel is built here, between Appearance and Statistics.
+    Panel& selectGame = addPanel(ui, buildSelectGamePanel());
     Panel& statistics = addPanel(ui, buildStatisticsPanel());
     Panel& rules = addPanel(ui, std::make_unique<PagedTextPanel>("Rules", kRulesText));
     Panel& help = addPanel(ui, std::make_unique<PagedTextPanel>("Help", kHelpText));
-    buildGameMenu(ui, statistics);
+    buildGameMenu(ui, selectGame, statistics);
     buildOptionsMenu(ui, appearance);
     buildHelpMenu(ui, rules, help);
 }

@@ -8,6 +8,7 @@
 #include "rules/PokerShoe.h"
 
 class Move;
+struct SettingsRecord;
 
 // Pile codes: a target of kind 0 is a cell (0 to 3 a freecell, 4 to 7 homecell 0 to 3), of
 // kind 1 a column (0 to 7); a source of kind -1 is nothing, 0 a freecell, 1 a column.
@@ -90,3 +91,7 @@ GameBoard& gameBoard();
 
 // A game number drawn with the generator seeded from the clock.
 int32_t chooseRandomGameNumber();
+
+// The current game, given up after a move, counts as lost: it goes on the lost list unless it
+// is listed already, it was played, and the streak ends. The caller saves it.
+void countGameGivenUp(SettingsRecord& settings);

@@ -78,13 +78,17 @@ void GameBoard::newGame(bool keepNumber) {
     boardEvents().startDealAnimation();
 }
 
+void countGameGivenUp(SettingsRecord& settings) {
+    addLostGame(settings, settings.gameNumber);
+    ++settings.gamesPlayed;
+    settings.currentStreak = 0;
+}
+
 // A game with a move that is neither won nor finished counts as lost.
 void GameBoard::startNewGame() {
     SettingsRecord& settings = settingsRecord();
     if (settings.state != AppState::won && settings.noMoveYet == 0) {
-        addLostGame(settings, settings.gameNumber);
-        ++settings.gamesPlayed;
-        settings.currentStreak = 0;
+        countGameGivenUp(settings);
     }
     click(settings);
     markStartedAfresh(settings);

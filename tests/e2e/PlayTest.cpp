@@ -19,6 +19,7 @@
 #include "rules/GameBoard.h"
 #include "rules/PilePositions.h"
 #include "ui/MenuBar.h"
+#include "tests/support/FrameTap.h"
 #include "tests/support/TestDeviceRoot.h"
 
 namespace {
@@ -53,16 +54,7 @@ protected:
         ASSERT_TRUE(beginMainLoop());
     }
 
-    // A press and a release within one frame's wait: the next frame takes the press, the one
-    // after it the release.
-    void tap(Point at) {
-        uint32_t now = GetTickCount();
-        headless::scheduleStylusDown(now + 1, at.x, at.y);
-        headless::scheduleStylusUp(now + 2, at.x, at.y);
-        for (int k = 0; k < 3; ++k) {
-            runFrame();
-        }
-    }
+    void tap(Point at) { tapThroughFrames(at); }
 
     static Point inside(Point corner) { return Point(corner.x + 12, corner.y + 8); }
 

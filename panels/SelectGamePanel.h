@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "controls/FlatButton.h"
+#include "controls/GlossyButton.h"
+#include "ui/SettingsPanel.h"
+
+class SpriteSheet;
+
+// The number of the next game, typed on a digit pad or picked from the lists of games won and
+// lost; the lists can be cleared. A different number is dealt at once, after asking whether to
+// give up a game with moves, which then counts as lost.
+class SelectGamePanel : public SettingsPanel {
+public:
+    static constexpr int32_t kMaximumDigits = 6;
+
+    explicit SelectGamePanel(const SpriteSheet& images);
+    ~SelectGamePanel() override;
+
+    void draw(Surface& surface) override;
+    void stylusUp(Point point) override;
+    // OK, and Cancel too: both close the panel.
+    bool testOk(Point point) override;
+    // Drops a pending clear and shows the current game's number; the lists reload.
+    void onOpen() override;
+
+    // A number out of 0..999 999 leaves the field empty.
+    void setDigits(int32_t number);
+    // 0 when no digit is entered.
+    int32_t enteredNumber() const;
+    // A list box took a tap; its first selected text, a game number, becomes the entry.
+    void takeListedGame(const GVector<const char*>& selected);
+
+    int32_t maximumDigits = kMaximumDigits;
+    // The entered digits are the first digitCount characters, ended by a zero.
+    char digits[kMaximumDigits + 1] = "      ";
+    int32_t digitCount = 0;
+    GlossyButton digitButtons[10];  // indexed by their digit
+    GlossyButton backspaceButton;
+    FlatButton clearButton;
+    GlossyButton cancelButton;
+    // The cursor changes between a block and a line every 15 frames, across openings.
+    int32_t frameCounter = 0;
+    bool cursorBlock = true;
+
+private:
+    void drawEntry(Surface& surface);
+    void drawCounts(Surface& surface);
+    // The digit whose button is hit, or -1.
+    int32_t digitAt(Point point);
+    void typeDigit(int32_t digit);
+    void clearLists();
+    // Each list box selects exactly the item that reads as the entered digits, if it has one.
+    void resynchroniseLists();
+    bool mayLeaveCurrentGame();
+
+    bool listBoxTookTap = false;
+};
+
+// Builds the panel with the lists of games won and lost and the action that takes a number
+// from them. It is the one the list action reaches while it lives.
+std::unique_ptr<SelectGamePanel> buildSelectGamePanel();
+
+// Null unless a panel was built and is alive.
+SelectGamePanel* selectGamePanel();
