@@ -69,9 +69,11 @@ void PanelTest::tap(Point at) {
 
 Menu* PanelTest::menuNamed(const char* label) {
     MenuBar& bar = menuBar();
-    for (int32_t i = 0; i < bar.leftMenus.iSize; ++i) {
-        if (bar.leftMenus[i]->labelText == label) {
-            return bar.leftMenus[i];
+    for (const GVector<Menu*>* menus : {&bar.leftMenus, &bar.rightMenus}) {
+        for (int32_t i = 0; i < menus->iSize; ++i) {
+            if (menus->iData[i]->labelText == label) {
+                return menus->iData[i];
+            }
         }
     }
     return nullptr;
