@@ -34,13 +34,12 @@ desktop-files: test-packages
 	desktop-file-validate packaging/com.tarnwicksoftware.korvalis.desktop
 	appstreamcli validate --no-net packaging/com.tarnwicksoftware.korvalis.metainfo.xml
 
-# Each fuzz target runs for a bounded time, all at once; without clang they are skipped.
+# Each fuzz target runs for a bounded time, all at once, starting from its seeds in fuzz/corpus/.
 FUZZ_SECONDS ?= 30
-fuzz: packages
-	@if ! command -v clang++ >/dev/null; then echo "clang++ not found: the fuzz targets are skipped"; exit 0; fi; \
-	cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DKORVALIS_FUZZ=ON -DKORVALIS_TESTS=OFF && \
-	cmake --build build/fuzz -j $(JOBS) && \
-	bash tools/run-fuzzers.sh build/fuzz/fuzz $(FUZZ_SECONDS)
+fuzz: packages fuzz-packages
+	cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DKORVALIS_FUZZ=ON -DKORVALIS_TESTS=OFF
+	cmake --build build/fuzz -j $(JOBS)
+	bash tools/run-fuzzers.sh build/fuzz/fuzz fuzz/corpus $(FUZZ_SECONDS)
 
 release: packages
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DKORVALIS_TESTS=OFF
