@@ -1,19 +1,26 @@
 # Two commands do everything: `make play` builds and starts the game, `make check` builds
 # and runs every test, also under the address and undefined-behaviour sanitizers.
 
-PACKAGES := cmake g++ make libsdl2-dev libgtest-dev libbenchmark-dev
-# The real-window test runs the game under a virtual X server, clicks and takes screenshots.
-TEST_PACKAGES := xvfb xdotool imagemagick x11-utils
+PACKAGES := cmake g++ make libsdl2-dev libpng-dev libgtest-dev libbenchmark-dev
+# The real-window test runs the game under a virtual X server, clicks and takes screenshots;
+# the desktop entry and the AppStream metainfo are checked by the desktop's own validators.
+TEST_PACKAGES := xvfb xdotool imagemagick x11-utils desktop-file-utils appstream
+# The fuzz targets are built with clang and its libFuzzer.
+FUZZ_PACKAGES := clang libclang-rt-dev
 JOBS ?= $(shell nproc)
 ARGS ?=
+# Where `make install` puts the game; DESTDIR, when given, is put in front of it.
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: play check layers build release debug sanitize bench fuzz clean packages test-packages
+.PHONY: play check layers desktop-files build release debug sanitize bench fuzz install package clean packages \
+	test-packages fuzz-packages
 
 play: release
 	./build/release/tools/install/korvalis-install
 	./build/release/korvalis $(ARGS)
 
-check: layers release debug sanitize
+check: layers desktop-files release debug sanitize
 	ctest --test-dir build/debug --output-on-failure -j $(JOBS)
 	ctest --test-dir build/sanitize --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory fuzz
@@ -22,13 +29,17 @@ check: layers release debug sanitize
 layers:
 	@bash tools/check-layers.sh
 
-# Each fuzz target runs for a bounded time, all at once; without clang they are skipped.
+# The desktop entry and the AppStream metainfo pass the validators the desktops use.
+desktop-files: test-packages
+	desktop-file-validate packaging/com.tarnwicksoftware.korvalis.desktop
+	appstreamcli validate --no-net packaging/com.tarnwicksoftware.korvalis.metainfo.xml
+
+# Each fuzz target runs for a bounded time, all at once, starting from its seeds in fuzz/corpus/.
 FUZZ_SECONDS ?= 30
-fuzz: packages
-	@if ! command -v clang++ >/dev/null; then echo "clang++ not found: the fuzz targets are skipped"; exit 0; fi; \
-	cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DKORVALIS_FUZZ=ON -DKORVALIS_TESTS=OFF && \
-	cmake --build build/fuzz -j $(JOBS) && \
-	bash tools/run-fuzzers.sh build/fuzz/fuzz $(FUZZ_SECONDS)
+fuzz: packages fuzz-packages
+	cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DKORVALIS_FUZZ=ON -DKORVALIS_TESTS=OFF
+	cmake --build build/fuzz -j $(JOBS)
+	bash tools/run-fuzzers.sh build/fuzz/fuzz fuzz/corpus $(FUZZ_SECONDS)
 
 release: packages
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DKORVALIS_TESTS=OFF
@@ -52,6 +63,18 @@ packages:
 
 test-packages:
 	@bash tools/ensure-packages.sh $(TEST_PACKAGES)
+
+fuzz-packages:
+	@bash tools/ensure-packages.sh $(FUZZ_PACKAGES)
+
+# The programs in bin/, the pictures and sounds in share/korvalis/, the desktop entry, icons,
+# metainfo and manual pages: `make install PREFIX=/usr DESTDIR=/tmp/tree`.
+install: release
+	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)"
+
+# A Debian package of the same tree under /usr, in build/release.
+package: release
+	cd build/release && cpack -G DEB
 
 clean:
 	rm -rf build

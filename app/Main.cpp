@@ -10,12 +10,15 @@
 #include "platform/sdl/SdlSound.h"
 #include "platform/sdl/SdlVideo.h"
 #include "tools/install/Installation.h"
+#include "tools/options/StandardOptions.h"
 
 int main(int argc, char** argv) {
+    if (answerStandardOption(argc, argv, "korvalis", sdlUsage())) {
+        return 0;
+    }
     std::string problem;
     if (!parseSdlOptions(argc, argv, problem)) {
-        std::fprintf(stderr, "korvalis: %s\n%s\n", problem.c_str(), sdlUsage());
-        return 2;
+        return reportUsageError("korvalis", problem, sdlUsage());
     }
     // One copy at a time on a device root, settled before anything is installed or written:
     // the root's folder holds the lock.

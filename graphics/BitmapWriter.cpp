@@ -33,12 +33,9 @@ void putHeaders(std::vector<uint8_t>& out, int32_t width, int32_t height, uint32
 }
 
 void putPixel(std::vector<uint8_t>& out, uint16_t pixel) {
-    int32_t red = red8(pixel);
-    int32_t green = green8(pixel);
-    int32_t blue = blue8(pixel);
-    out.push_back(static_cast<uint8_t>(blue | (blue >> 5)));
-    out.push_back(static_cast<uint8_t>(green | (green >> 6)));
-    out.push_back(static_cast<uint8_t>(red | (red >> 5)));
+    out.push_back(wideBlue8(pixel));
+    out.push_back(wideGreen8(pixel));
+    out.push_back(wideRed8(pixel));
 }
 
 }  // namespace

@@ -25,6 +25,20 @@ constexpr int32_t blue8(uint16_t colour) {
     return (colour & 0x1F) * 8;
 }
 
+// The components widened to 0-255 by repeating their top bits, as image files store them, so
+// white stays 255 and reading a file back gives the same 16-bit colour.
+constexpr uint8_t wideRed8(uint16_t colour) {
+    return static_cast<uint8_t>(red8(colour) | (red8(colour) >> 5));
+}
+
+constexpr uint8_t wideGreen8(uint16_t colour) {
+    return static_cast<uint8_t>(green8(colour) | (green8(colour) >> 6));
+}
+
+constexpr uint8_t wideBlue8(uint16_t colour) {
+    return static_cast<uint8_t>(blue8(colour) | (blue8(colour) >> 5));
+}
+
 // Sprite copies skip source pixels of exactly this value; everything else draws it as dark blue.
 constexpr uint16_t KeyColour = 0x0010;
 

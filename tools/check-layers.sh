@@ -20,8 +20,9 @@ declare -A allowed=(
     [panels]="platform foundation graphics sound persist rules controls ui board panels"
     [app]="platform foundation graphics sound persist rules controls ui board panels app platform/sdl platform/headless"
 )
-# The game's own main runs the installer on a new player's first start.
-declare -A extra=([app/Main.cpp]="tools/install")
+# The game's own main runs the installer on a new player's first start, and answers --help and
+# --version as the other programs do.
+declare -A extra=([app/Main.cpp]="tools/install tools/options")
 
 layerOf() {
     case "$1" in

@@ -26,7 +26,13 @@ SdlOptions& sdlOptions() {
 }
 
 const char* sdlUsage() {
-    return "usage: korvalis [--scale N] [--depth 16|8|4]";
+    return "usage: korvalis [--scale N] [--depth 16|8|4]\n"
+           "       korvalis --help | --version\n"
+           "Plays Korvalis Freecell in a window.\n"
+           "  --scale N   shows each screen pixel as N x N desktop pixels, 1 to 16 (2 by default)\n"
+           "  --depth D   shows the game as a display of 16-bit colour (16), 8-bit colour (8) or 4-bit grey (4) does\n"
+           "  --help      prints this text\n"
+           "  --version   prints the version";
 }
 
 bool parseSdlOptions(int argc, char** argv, std::string& error) {
@@ -49,7 +55,7 @@ bool parseSdlOptions(int argc, char** argv, std::string& error) {
             options.depth = depth;
             ++k;
         } else {
-            error = std::string("unknown argument: ") + name;
+            error = std::string(name[0] == '-' ? "unknown option \"" : "unexpected argument \"") + name + "\"";
             return false;
         }
     }

@@ -10,7 +10,9 @@ struct SdlOptions {
 
 SdlOptions& sdlOptions();
 
-// Reads "--scale N" and "--depth N". False with a one-line reason when an argument is wrong.
+// Reads "--scale N" and "--depth N". False with a one-line reason when an argument is wrong;
+// an unknown one is named.
 bool parseSdlOptions(int argc, char** argv, std::string& error);
 
+// The game's usage, its options each with a line.
 const char* sdlUsage();

@@ -66,6 +66,24 @@ TEST(Installation, KeepsThePlayersFilesAndChangesNothingTheSecondTime) {
     EXPECT_EQ(root.read(TestDeviceRoot::kWonGamesFile).size(), 12u);
 }
 
+// An installed program takes the assets beside its prefix; from the build tree, or where the
+// prefix has no such folder, it takes the build's.
+TEST(Installation, FindsTheAssetsUnderThePrefixOfAnInstalledProgram) {
+    TestDeviceRoot root(false);
+    std::filesystem::path prefix = root.path / "usr";
+    std::string program = (prefix / "bin" / "korvalis").string();
+    EXPECT_EQ(assetsFolderFor(program, "/build/assets"), "/build/assets");
+    root.write("usr/share/korvalis", "a file, not a folder");
+    EXPECT_EQ(assetsFolderFor(program, "/build/assets"), "/build/assets");
+    std::filesystem::remove(prefix / "share" / "korvalis");
+    root.write("usr/share/korvalis/Default.wav", "RIFF-installed");
+    EXPECT_EQ(assetsFolderFor(program, "/build/assets"), (prefix / "share" / "korvalis").string());
+    EXPECT_EQ(assetsFolder(), KORVALIS_ASSETS_DIR);
+    std::string problem;
+    ASSERT_TRUE(installDevice(assetsFolderFor(program, "/build/assets"), problem)) << problem;
+    EXPECT_EQ(root.read("Windows/Default.wav"), "RIFF-installed");
+}
+
 }  // namespace
 
 // A root lacking any file the installation lays out is installed again at start; one that

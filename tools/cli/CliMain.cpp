@@ -3,18 +3,25 @@
 #include <string>
 
 #include "tools/cli/CliPlayer.h"
+#include "tools/options/StandardOptions.h"
 
 namespace {
 
 constexpr int kRefused = 1;
 constexpr int kBadInput = 2;
 
+const char* const kUsage =
+    "usage: korvalis-cli deal N\n"
+    "       korvalis-cli play [--no-autoplay] N < moves\n"
+    "       korvalis-cli --help | --version\n"
+    "N is a game number from 0 to 999999.";
+
 int usage(const std::string& problem) {
-    std::fprintf(stderr,
-                 "korvalis-cli: %s\nusage: korvalis-cli deal N\n       korvalis-cli play [--no-autoplay] N < moves\n"
-                 "N is a game number from 0 to 999999.\n",
-                 problem.c_str());
-    return kBadInput;
+    return reportUsageError("korvalis-cli", problem, kUsage);
+}
+
+bool isOption(const std::string& argument) {
+    return argument.rfind("--", 0) == 0;
 }
 
 std::string trimmed(const std::string& line) {
@@ -54,6 +61,9 @@ int play() {
 // formed, otherwise what is wrong with them.
 std::string parseArguments(int argc, char** argv, int32_t& gameNumber, bool& autoplay) {
     std::string command = argv[1];
+    if (isOption(command)) {
+        return "unknown option " + cli::quoted(command);
+    }
     if (command != "deal" && command != "play") {
         return "unknown command " + cli::quoted(command);
     }
@@ -62,8 +72,10 @@ std::string parseArguments(int argc, char** argv, int32_t& gameNumber, bool& aut
         std::string argument = argv[k];
         if (command == "play" && argument == "--no-autoplay") {
             autoplay = false;
-        } else if (argument.rfind("--", 0) == 0 || number != nullptr) {
-            return "unknown argument " + cli::quoted(argument);
+        } else if (isOption(argument)) {
+            return "unknown option " + cli::quoted(argument);
+        } else if (number != nullptr) {
+            return "unexpected argument " + cli::quoted(argument);
         } else {
             number = argv[k];
         }
@@ -77,6 +89,9 @@ std::string parseArguments(int argc, char** argv, int32_t& gameNumber, bool& aut
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (answerStandardOption(argc, argv, "korvalis-cli", kUsage)) {
+        return 0;
+    }
     if (argc < 2) {
         return usage("a command and a game number are needed");
     }

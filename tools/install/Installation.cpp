@@ -111,7 +111,19 @@ bool installDevice(const std::string& assetsFolder, std::string& problem) {
 }
 
 bool installDevice(std::string& problem) {
-    return installDevice(KORVALIS_ASSETS_DIR, problem);
+    return installDevice(assetsFolder(), problem);
+}
+
+std::string assetsFolderFor(const std::string& executable, const std::string& buildFolder) {
+    fs::path installed = (fs::path(executable).parent_path() / ".." / "share" / "korvalis").lexically_normal();
+    std::error_code error;
+    return fs::is_directory(installed, error) ? installed.string() : buildFolder;
+}
+
+std::string assetsFolder() {
+    std::error_code error;
+    fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    return error ? std::string(KORVALIS_ASSETS_DIR) : assetsFolderFor(executable.string(), KORVALIS_ASSETS_DIR);
 }
 
 bool deviceLacksInstalledFiles(const std::string& assetsFolder) {
@@ -129,5 +141,5 @@ bool deviceLacksInstalledFiles(const std::string& assetsFolder) {
 }
 
 bool deviceLacksInstalledFiles() {
-    return deviceLacksInstalledFiles(KORVALIS_ASSETS_DIR);
+    return deviceLacksInstalledFiles(assetsFolder());
 }

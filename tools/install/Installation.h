@@ -8,8 +8,16 @@
 // a one-line reason when it cannot.
 bool installDevice(const std::string& assetsFolder, std::string& problem);
 
-// The same from the assets this build made.
+// The same from the assets of this program: see assetsFolder.
 bool installDevice(std::string& problem);
+
+// Where an installed program keeps the assets: <prefix>/share/korvalis beside its
+// <prefix>/bin, when that folder exists; otherwise the build folder that made them, so the
+// programs also run from the build tree.
+std::string assetsFolderFor(const std::string& executable, const std::string& buildFolder);
+
+// The folder for the running program.
+std::string assetsFolder();
 
 // Whether a file the installation lays out is missing from the device root: a sound, a
 // picture or the won-games file (a missing or empty root lacks them all). The game then runs
