@@ -13,7 +13,7 @@ ARGS ?=
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: play check layers desktop-files build release debug sanitize bench fuzz install package clean packages \
+.PHONY: play check layers pictures desktop-files build release debug sanitize bench fuzz install package clean packages \
 	test-packages fuzz-packages
 
 play: release
@@ -52,6 +52,10 @@ debug: packages test-packages
 sanitize: packages test-packages
 	cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DKORVALIS_SANITIZE=ON
 	cmake --build build/sanitize -j $(JOBS)
+
+# Draws the README's pictures again into docs/ (a test fails when they no longer match the code).
+pictures: debug
+	cmake --build build/debug --target pictures
 
 bench: packages
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release

@@ -30,3 +30,18 @@ bool WritePngFile(const Surface& surface, const std::string& hostPath, bool keyT
     png_image_free(&image);
     return written;
 }
+
+bool ReadPngFile(const std::string& hostPath, int32_t& width, int32_t& height, std::vector<uint8_t>& rgba) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, hostPath.c_str()) == 0) {
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    rgba.assign(PNG_IMAGE_SIZE(image), 0);
+    bool read = png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr) != 0;
+    width = static_cast<int32_t>(image.width);
+    height = static_cast<int32_t>(image.height);
+    png_image_free(&image);
+    return read;
+}
