@@ -26,7 +26,7 @@ SdlOptions& sdlOptions() {
 }
 
 const char* sdlUsage() {
-    return "usage: korvalis [--scale N] [--depth 16|8|4]";
+    return "usage: korvalis [--scale N] [--depth 16|8|4], or korvalis --help for the keys";
 }
 
 bool parseSdlOptions(int argc, char** argv, std::string& error) {
