@@ -36,7 +36,7 @@ std::optional<Answer> SearchWorker::takeAnswer() {
         return std::nullopt;
     }
     current_->thread.join();
-    std::optional<Answer> answer = std::move(current_->mailbox->answer);
+    Answer answer = std::move(*current_->mailbox->answer);
     current_.reset();
     return answer;
 }

@@ -212,6 +212,14 @@ TEST(Cli, SolvePrintsALineThatPlayWins) {
     EXPECT_TRUE(root.empty());
 }
 
+// A deal the search needs longer for than its bound allows.
+TEST(Cli, SolveEndsWithThreeWhenTheBoundIsReached) {
+    EmptyFolder root;
+    PlayerRun run = runPlayer("solve 279853", "", root);
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.output, "korvalis-cli: no way to win game 279853 found within the search's bound\n");
+}
+
 TEST(Cli, HelpListsTheCommandsAndTheGamesKeys) {
     EmptyFolder root;
     PlayerRun run = runPlayer("--help", "", root);
