@@ -19,14 +19,14 @@ bool autoplayOn() {
 
 // The pile a move starts from, as a selection on the board.
 void selectPile(GameBoard& game, char pile) {
-    bool column = pile >= '1' && pile <= '8';
+    bool column = isColumnName(pile);
     game.sourceKind = column ? kColumnPile : kCellPile;
     game.sourceIndex = column ? pile - '1' : pile - 'a';
     playSound(SoundId::click, settingsRecord().soundEnabled != 0);
 }
 
 bool selects(const GameBoard& game, char pile) {
-    bool column = pile >= '1' && pile <= '8';
+    bool column = isColumnName(pile);
     return game.sourceKind == (column ? kColumnPile : kCellPile) && game.sourceIndex == (column ? pile - '1' : pile - 'a');
 }
 
@@ -58,7 +58,7 @@ void SolverAdvice::ask(GameBoard& game) {
         lookForAnswer(game, true);
         return;
     }
-    if (!worker_.running() || !(searched_ == position) || searchedAutoplay_ != autoplay) {
+    if (!worker_.running() || searched_ != position || searchedAutoplay_ != autoplay) {
         worker_.start(position, autoplay, SearchBounds{});
         searched_ = position;
         searchedAutoplay_ = autoplay;
@@ -71,7 +71,7 @@ void SolverAdvice::lookForAnswer(GameBoard& game, bool boardInView) {
     }
     Position position = positionOf(game);
     bool autoplay = autoplayOn();
-    if (worker_.running() && (!(searched_ == position) || searchedAutoplay_ != autoplay)) {
+    if (worker_.running() && (searched_ != position || searchedAutoplay_ != autoplay)) {
         worker_.cancel();
     }
     if (std::optional<Answer> answer = worker_.takeAnswer()) {

@@ -28,19 +28,11 @@ Places samePlaces() {
     return places;
 }
 
-bool isColumn(char pile) {
-    return pile >= '1' && pile <= '8';
-}
-
-bool isFreecell(char pile) {
-    return pile >= 'a' && pile <= 'd';
-}
-
 char placeOf(const Places& places, char pile) {
-    if (isColumn(pile)) {
+    if (isColumnName(pile)) {
         return places.columns[pile - '1'];
     }
-    return isFreecell(pile) ? places.freecells[pile - 'a'] : pile;
+    return isFreecellName(pile) ? places.freecells[pile - 'a'] : pile;
 }
 
 // Pairs each library pile with a game pile holding the same cards; empty piles are all alike.
@@ -54,7 +46,7 @@ bool pairPiles(const std::array<Pile, N>& game, const std::array<Pile, N>& libra
                 continue;
             }
             size_t g = 0;
-            while (g < N && (taken[g] || !(game[g] == library[l]))) {
+            while (g < N && (taken[g] || game[g] != library[l])) {
                 ++g;
             }
             if (g == N) {
@@ -73,14 +65,6 @@ bool columnIsEmpty(const std::vector<PlainCard>& column) {
 
 bool freecellIsEmpty(const PlainCard& card) {
     return !card.isCard();
-}
-
-int32_t homeRankOf(const Position& position, int32_t suit) {
-    int32_t rank = -1;
-    for (PlainCard top : position.homecells) {
-        rank = top.isCard() && top.suit == suit ? top.rank : rank;
-    }
-    return rank;
 }
 
 bool isHomeIn(const Position& position, PlainCard card) {
@@ -119,7 +103,7 @@ bool holdsSameCards(const Position& game, const Position& library, Places& place
 
 // The library's move carried out as it means it: a run of exactly its number of cards.
 bool carryExactly(Position& position, const LibraryMove& move) {
-    if (!isColumn(move.from) || !isColumn(move.to)) {
+    if (!isColumnName(move.from) || !isColumnName(move.to)) {
         return playMove(position, PileMove{move.from, move.to});
     }
     std::vector<PlainCard>& from = position.columns[move.from - '1'];
@@ -157,7 +141,7 @@ std::vector<char> emptyColumns(const Position& position) {
 // through another empty column.
 std::vector<std::vector<PileMove>> waysToMake(const Position& position, PileMove move, int32_t cards) {
     std::vector<std::vector<PileMove>> ways = {{move}};
-    if (!isColumn(move.from) || !isColumn(move.to)) {
+    if (!isColumnName(move.from) || !isColumnName(move.to)) {
         return ways;
     }
     std::vector<char> cells = emptyFreecells(position);
@@ -233,7 +217,7 @@ struct Follower {
         const LibraryMove& move = library[at];
         const Position& before = along[at];
         std::vector<PlainCard> cards = {cardOnPile(before, move.from)};
-        if (isColumn(move.from) && isColumn(move.to)) {
+        if (isColumnName(move.from) && isColumnName(move.to)) {
             const std::vector<PlainCard>& column = before.columns[move.from - '1'];
             cards.assign(column.end() - std::min<size_t>(static_cast<size_t>(move.cards), column.size()), column.end());
         }

@@ -41,13 +41,8 @@ std::string cardText(PlainCard card) {
 std::string boardText(const Position& position) {
     std::string text = "Foundations:";
     for (int32_t suit : {3, 0, 1, 2}) {
-        char rank = '0';
-        for (PlainCard top : position.homecells) {
-            if (top.isCard() && top.suit == suit) {
-                rank = rankLetter(top.rank);
-            }
-        }
-        text += std::string(" ") + suitLetter(suit) + "-" + rank;
+        int32_t rank = homeRankOf(position, suit);
+        text += std::string(" ") + suitLetter(suit) + "-" + (rank < 0 ? '0' : rankLetter(rank));
     }
     text += "\nFreecells:";
     for (PlainCard card : position.freecells) {
@@ -64,9 +59,26 @@ std::string boardText(const Position& position) {
     return text;
 }
 
+// This game's rules: four freecells, eight columns, one deck, runs built down in alternate
+// colours, any card on an empty column, and a run carried between columns only as far as
+// the free cells and empty columns give room (the library's room is at least the game's).
+void tellTheRules(void* solver) {
+    freecell_solver_user_set_num_freecells(solver, kFreecells);
+    freecell_solver_user_set_num_stacks(solver, kColumns);
+    freecell_solver_user_set_num_decks(solver, 1);
+    freecell_solver_user_set_sequences_are_built_by_type(solver, FCS_SEQ_BUILT_BY_ALTERNATE_COLOR);
+    freecell_solver_user_set_empty_stacks_filled_by(solver, FCS_ES_FILLED_BY_ANY_CARD);
+    freecell_solver_user_set_sequence_move(solver, 0);
+}
+
+// Null when the library could not be given the memory it needs.
 Instance makeInstance(bool everyMove) {
     Instance instance(freecell_solver_user_alloc());
     void* solver = instance.get();
+    if (solver == nullptr) {
+        return instance;
+    }
+    tellTheRules(solver);
     if (everyMove) {
         char* error = nullptr;
         freecell_solver_user_set_depth_tests_order(solver, 0, kEveryMoveOrder, &error);
@@ -175,6 +187,9 @@ Verdict searchWithLibrary(const Position& position, const SearchBounds& bounds, 
     }
     std::string board = boardText(position);
     Instance quick = makeInstance(false);
+    if (quick == nullptr) {
+        return Verdict::outOfTime;
+    }
     Verdict verdict = runScan(quick.get(), board, bounds, cancelled, examined);
     if (verdict == Verdict::solved) {
         return readMoves(quick.get(), moves) ? Verdict::solved : Verdict::outOfTime;
@@ -186,6 +201,9 @@ Verdict searchWithLibrary(const Position& position, const SearchBounds& bounds, 
     // nothing: only the scan of every single-card move may say the game is lost.
     quick.reset();
     Instance thorough = makeInstance(true);
+    if (thorough == nullptr) {
+        return Verdict::outOfTime;
+    }
     verdict = runScan(thorough.get(), board, bounds, cancelled, examined);
     if (verdict == Verdict::solved && !readMoves(thorough.get(), moves)) {
         return Verdict::outOfTime;

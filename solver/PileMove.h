@@ -12,3 +12,11 @@ struct PileMove {
     std::string text() const { return std::string{from, to}; }
     bool operator==(const PileMove&) const = default;
 };
+
+constexpr bool isColumnName(char pile) {
+    return pile >= '1' && pile <= '8';
+}
+
+constexpr bool isFreecellName(char pile) {
+    return pile >= 'a' && pile <= 'd';
+}

@@ -14,14 +14,6 @@ bool oppositeColour(PlainCard a, PlainCard b) {
     return isRed(a) != isRed(b);
 }
 
-bool isColumn(char pile) {
-    return pile >= '1' && pile <= '8';
-}
-
-bool isFreecell(char pile) {
-    return pile >= 'a' && pile <= 'd';
-}
-
 bool fitsColumn(const std::vector<PlainCard>& column, PlainCard card) {
     return column.empty() || (oppositeColour(card, column.back()) && card.rank == column.back().rank - 1);
 }
@@ -74,7 +66,7 @@ bool columnToColumn(Position& position, int32_t source, int32_t destination) {
 }
 
 void takeCard(Position& position, char pile) {
-    if (isColumn(pile)) {
+    if (isColumnName(pile)) {
         position.columns[pile - '1'].pop_back();
     } else {
         position.freecells[pile - 'a'] = PlainCard{};
@@ -112,11 +104,11 @@ bool sendOneSafeCardHome(Position& position) {
 }  // namespace
 
 PlainCard cardOnPile(const Position& position, char pile) {
-    if (isColumn(pile)) {
+    if (isColumnName(pile)) {
         const std::vector<PlainCard>& column = position.columns[pile - '1'];
         return column.empty() ? PlainCard{} : column.back();
     }
-    return isFreecell(pile) ? position.freecells[pile - 'a'] : PlainCard{};
+    return isFreecellName(pile) ? position.freecells[pile - 'a'] : PlainCard{};
 }
 
 int32_t homecellFor(const Position& position, PlainCard card) {
@@ -144,20 +136,20 @@ bool playMove(Position& position, PileMove move) {
         position.homecells[homecell] = card;
         return true;
     }
-    if (isFreecell(move.to)) {
+    if (isFreecellName(move.to)) {
         PlainCard& cell = position.freecells[move.to - 'a'];
-        if (!isColumn(move.from) || cell.isCard()) {
+        if (!isColumnName(move.from) || cell.isCard()) {
             return false;
         }
         takeCard(position, move.from);
         cell = card;
         return true;
     }
-    if (!isColumn(move.to)) {
+    if (!isColumnName(move.to)) {
         return false;
     }
     std::vector<PlainCard>& to = position.columns[move.to - '1'];
-    if (isColumn(move.from)) {
+    if (isColumnName(move.from)) {
         return columnToColumn(position, move.from - '1', move.to - '1');
     }
     if (!fitsColumn(to, card)) {

@@ -33,3 +33,11 @@ int32_t cardsHome(const Position& position) {
     }
     return home;
 }
+
+int32_t homeRankOf(const Position& position, int32_t suit) {
+    int32_t rank = -1;
+    for (PlainCard top : position.homecells) {
+        rank = top.isCard() && top.suit == suit ? top.rank : rank;
+    }
+    return rank;
+}

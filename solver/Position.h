@@ -31,3 +31,6 @@ struct Position {
 Position positionOf(GameBoard& game);
 
 int32_t cardsHome(const Position& position);
+
+// The rank of the suit's card on top of its homecell, -1 when none of the suit is home.
+int32_t homeRankOf(const Position& position, int32_t suit);

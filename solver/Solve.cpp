@@ -37,11 +37,7 @@ std::string layoutKey(const Position& position) {
     std::sort(piles.begin(), piles.end());
     std::string key;
     for (int32_t suit = 0; suit < 4; ++suit) {
-        int32_t rank = -1;
-        for (PlainCard top : position.homecells) {
-            rank = top.isCard() && top.suit == suit ? top.rank : rank;
-        }
-        key += static_cast<char>('a' + rank + 1);
+        key += static_cast<char>('a' + homeRankOf(position, suit) + 1);
     }
     for (const std::string& pile : piles) {
         key += pile;

@@ -53,7 +53,7 @@ protected:
 
     // Frames until the solver has given an answer (its search runs on a thread of its own).
     void waitForAnswers(int32_t answers) {
-        for (int k = 0; k < 2000 && context_.advice->answersGiven() < answers; ++k) {
+        for (int k = 0; k < 20000 && context_.advice->answersGiven() < answers; ++k) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             runFrame();
         }
@@ -173,6 +173,12 @@ TEST_F(Keyboard, F1AnswersWhetherTheGameCanStillBeWon) {
     press(kKeyF1);
     waitForAnswers(2);
     EXPECT_EQ(context_.advice->lastMessage(), "No way to win from here.");
+
+    settingsRecord().gameNumber = 279853;  // a deal the search needs longer for than it may
+    dealByKeys();
+    press(kKeyF1);
+    waitForAnswers(3);
+    EXPECT_EQ(context_.advice->lastMessage(), "No answer found in time.");
 }
 
 // A hint selects the card to move and plays nothing; a second F2 makes the move. Hints
