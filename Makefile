@@ -1,7 +1,7 @@
 # Two commands do everything: `make play` builds and starts the game, `make check` builds
 # and runs every test, also under the address and undefined-behaviour sanitizers.
 
-PACKAGES := cmake g++ make libsdl2-dev libpng-dev libgtest-dev libbenchmark-dev
+PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev libfreecell-solver-dev libgtest-dev libbenchmark-dev
 # The real-window test runs the game under a virtual X server, clicks and takes screenshots;
 # the desktop entry and the AppStream metainfo are checked by the desktop's own validators.
 TEST_PACKAGES := xvfb xdotool imagemagick x11-utils desktop-file-utils appstream

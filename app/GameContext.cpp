@@ -1,6 +1,7 @@
 #include "app/GameContext.h"
 
 #include "app/MainLoop.h"
+#include "app/SolverAdvice.h"
 #include "app/WindowProc.h"
 #include "board/BoardArt.h"
 #include "board/BoardView.h"
@@ -34,7 +35,11 @@ public:
 GameContext::GameContext() : GameContext(std::make_unique<BoardView>(), std::make_unique<MenuBar>(), ::drawSplash) {}
 
 GameContext::GameContext(std::unique_ptr<GameView> view, std::unique_ptr<MenuBar> bar, SplashPainter splash)
-    : view(std::move(view)), menuBar(std::move(bar)), drawSplash(splash), frameHost_(std::make_unique<LoopHost>()) {
+    : view(std::move(view)),
+      menuBar(std::move(bar)),
+      drawSplash(splash),
+      advice(std::make_unique<SolverAdvice>()),
+      frameHost_(std::make_unique<LoopHost>()) {
     gContext = this;
     setBoardEvents(this->view.get());
     setMenuBar(menuBar.get());

@@ -8,6 +8,7 @@
 #include "ui/FrameHost.h"
 #include "ui/MenuBar.h"
 
+class SolverAdvice;
 class Surface;
 
 // Everything the running game keeps that is not the game's own data: the input gathered
@@ -52,6 +53,9 @@ public:
 
     // The menus and panels; they go before the bar that shows them.
     UserInterface ui;
+
+    // The solver's answers to the desktop's keys; its searches end with the context.
+    std::unique_ptr<SolverAdvice> advice;
 
 private:
     class LoopHost;

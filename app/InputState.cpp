@@ -23,6 +23,24 @@ bool take(bool& flag) {
     return was;
 }
 
+// The pile a key names, or 0: the digits 1 to 8 and the letters A to D and H.
+char pileNamedBy(int32_t code) {
+    if (code >= '1' && code <= '8') {
+        return static_cast<char>(code);
+    }
+    if ((code >= 'A' && code <= 'D') || code == 'H') {
+        return static_cast<char>(code - 'A' + 'a');
+    }
+    return 0;
+}
+
+// Keys typed faster than the frames come are kept in order; beyond the room they are dropped.
+void addPileKey(InputState& input, char pile) {
+    if (input.pileKeyCount < static_cast<int32_t>(sizeof input.pileKeys)) {
+        input.pileKeys[input.pileKeyCount++] = pile;
+    }
+}
+
 }  // namespace
 
 InputState& inputState() {
@@ -67,6 +85,15 @@ void inputKeyDown(uint32_t first) {
     }
     if (code == kKeySuspendAtOnce) {
         suspendGame();
+    }
+    if (char pile = pileNamedBy(code)) {
+        addPileKey(input, pile);
+    }
+    if (code == kKeyF1) {
+        input.winQuestionCommand = true;
+    }
+    if (code == kKeyF2) {
+        input.hintCommand = true;
     }
 }
 
@@ -149,6 +176,29 @@ bool takeSuspendF3() {
     return take(input.suspendCommandF3);
 }
 
+bool takePileKey(char& pile) {
+    InputState& input = inputState();
+    if (input.pileKeyCount == 0) {
+        return false;
+    }
+    pile = input.pileKeys[0];
+    --input.pileKeyCount;
+    for (int32_t k = 0; k < input.pileKeyCount; ++k) {
+        input.pileKeys[k] = input.pileKeys[k + 1];
+    }
+    return true;
+}
+
+bool takeWinQuestion() {
+    InputState& input = inputState();
+    return take(input.winQuestionCommand);
+}
+
+bool takeHint() {
+    InputState& input = inputState();
+    return take(input.hintCommand);
+}
+
 void endFrameInput() {
     InputState& input = inputState();
     input.restartCommand = false;
@@ -157,4 +207,7 @@ void endFrameInput() {
     input.redoCommand = false;
     input.suspendCommandA = false;
     input.pressPending = false;
+    input.pileKeyCount = 0;
+    input.winQuestionCommand = false;
+    input.hintCommand = false;
 }

@@ -26,8 +26,18 @@ struct InputState {
     bool suspendCommandA = false;
     bool suspendCommandF4 = false;
     bool suspendCommandF3 = false;
+    // The desktop's keys: the piles named since the last frame, in order, as the standard
+    // notation names them ('1' to '8', 'a' to 'd', 'h'); "Can I still win?"; a hint.
+    char pileKeys[8] = {};
+    int32_t pileKeyCount = 0;
+    bool winQuestionCommand = false;
+    bool hintCommand = false;
 };
 
+// Keys 1 to 8 name the columns, A to D the freecells and H the homecells; F1 asks whether the
+// game can still be won and F2 for a hint.
+constexpr int32_t kKeyF1 = 112;
+constexpr int32_t kKeyF2 = 113;
 constexpr int32_t kKeyF3 = 114;
 constexpr int32_t kKeyF4 = 115;
 constexpr int32_t kKeySuspendAtOnce = 223;
@@ -54,6 +64,10 @@ bool takeRedo();
 bool takeSuspendA();
 bool takeSuspendF4();
 bool takeSuspendF3();
+bool takePileKey(char& pile);
+bool takeWinQuestion();
+bool takeHint();
 
-// The end-of-frame clear: F4, F3, the pen and the positions are kept.
+// The end-of-frame clear: F4, F3, the pen and the positions are kept; pile keys typed while
+// a box was up are dropped with the other commands.
 void endFrameInput();

@@ -12,13 +12,30 @@
 #include "tools/install/Installation.h"
 #include "tools/options/StandardOptions.h"
 
+namespace {
+
+const char* const kKeys =
+    "The stylus is the left mouse button. The keys:\n"
+    "  1 to 8, A to D, H  a column, a freecell, the homecells: the first key as a tap on that pile,\n"
+    "                     the second as a tap where the card goes (3A, A5, 3H, AH, 35)\n"
+    "  F1                 Can I still win?\n"
+    "  F2                 a hint: the card to move is selected; F2 again makes the move\n"
+    "  Left, Right arrow  undo, redo\n"
+    "  Up arrow           deal the current game again\n"
+    "  Down arrow         save and leave\n"
+    "  Escape, F3, F4     put the game away; click its window to go on\n"
+    "  Pause              put the game away at once\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (answerStandardOption(argc, argv, "korvalis", sdlUsage())) {
+    const std::string usage = std::string(sdlUsage()) + "\n" + kKeys;
+    if (answerStandardOption(argc, argv, "korvalis", usage.c_str())) {
         return 0;
     }
     std::string problem;
     if (!parseSdlOptions(argc, argv, problem)) {
-        return reportUsageError("korvalis", problem, sdlUsage());
+        return reportUsageError("korvalis", problem, usage.c_str());
     }
     // One copy at a time on a device root, settled before anything is installed or written:
     // the root's folder holds the lock.

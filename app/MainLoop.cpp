@@ -1,6 +1,7 @@
 #include "app/MainLoop.h"
 
 #include "app/AppStates.h"
+#include "app/DesktopKeys.h"
 #include "app/GameContext.h"
 #include "app/InputState.h"
 #include "app/StartUp.h"
@@ -85,6 +86,7 @@ void actOnKeys(GameBoard& game) {
     if (takeSuspendF3()) {
         suspendGame();
     }
+    actOnDesktopKeys(game);
 }
 
 // Dispatches messages until the frame has lasted 20 ms, sleeping in 5 ms steps.

@@ -14,11 +14,12 @@ declare -A allowed=(
     [sound]="platform foundation sound"
     [persist]="platform foundation sound persist"
     [rules]="platform foundation graphics sound persist rules"
+    [solver]="platform foundation graphics sound persist rules solver"
     [controls]="platform foundation graphics sound controls"
     [ui]="platform foundation graphics sound persist controls ui"
     [board]="platform foundation graphics sound persist rules controls ui board"
     [panels]="platform foundation graphics sound persist rules controls ui board panels"
-    [app]="platform foundation graphics sound persist rules controls ui board panels app platform/sdl platform/headless"
+    [app]="platform foundation graphics sound persist rules solver controls ui board panels app platform/sdl platform/headless"
 )
 # The game's own main runs the installer on a new player's first start, and answers --help and
 # --version as the other programs do.
@@ -52,8 +53,16 @@ while IFS= read -r file; do
             faults=$((faults + 1))
         fi
     done < <(grep -E '^#include "' "$file" || true)
-done < <(find platform foundation graphics sound persist rules controls ui board panels app \
+done < <(find platform foundation graphics sound persist rules solver controls ui board panels app \
              -name '*.h' -o -name '*.cpp' 2>/dev/null | sort)
+
+# The solving library is known to the solver alone.
+while IFS= read -r found; do
+    echo "$found: only solver/ may include the solving library" >&2
+    faults=$((faults + 1))
+done < <(grep -rlE '^#include <freecell-solver/' --include='*.h' --include='*.cpp' \
+             platform foundation graphics sound persist rules controls ui board panels app tools tests bench fuzz \
+             2>/dev/null || true)
 
 if [[ $faults -gt 0 ]]; then
     echo "$faults include(s) point up the layers" >&2

@@ -31,6 +31,10 @@ int32_t virtualKeyFor(SDL_Keycode key) {
     if (key >= SDLK_0 && key <= SDLK_9) {
         return 48 + (key - SDLK_0);
     }
+    // The keypad's digits name the columns as the row of digits does.
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) {
+        return 49 + (key - SDLK_KP_1);
+    }
     if (key >= SDLK_F1 && key <= SDLK_F12) {
         return 112 + (key - SDLK_F1);
     }

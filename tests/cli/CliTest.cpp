@@ -193,6 +193,42 @@ TEST(Cli, AWinningMoveListIsPlayedToTheWinAndTheDeviceRootStaysEmpty) {
     EXPECT_TRUE(root.empty());
 }
 
+// The solution printed is replayed to the win by play, without autoplay and with it.
+TEST(Cli, SolvePrintsALineThatPlayWins) {
+    EmptyFolder root;
+    struct Case {
+        const char* solve;
+        const char* play;
+    };
+    for (Case c : {Case{"solve 1", "play --no-autoplay 1"}, Case{"solve --autoplay 1", "play 1"},
+                   Case{"solve 617 --autoplay", "play 617"}}) {
+        PlayerRun solved = runPlayer(c.solve, "", root);
+        ASSERT_EQ(solved.exitCode, 0) << c.solve << "\n" << solved.output;
+        PlayerRun played = runPlayer(c.play, solved.output, root);
+        EXPECT_EQ(played.exitCode, 0) << c.solve << "\n" << played.output;
+        EXPECT_EQ(played.output.find("refused"), std::string::npos) << c.solve << "\n" << played.output;
+        EXPECT_EQ(lastLine(played.output).rfind("won, ", 0), 0u) << c.solve << "\n" << played.output;
+    }
+    EXPECT_TRUE(root.empty());
+}
+
+// A deal the search needs longer for than its bound allows.
+TEST(Cli, SolveEndsWithThreeWhenTheBoundIsReached) {
+    EmptyFolder root;
+    PlayerRun run = runPlayer("solve 279853", "", root);
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.output, "korvalis-cli: no way to win game 279853 found within the search's bound\n");
+}
+
+TEST(Cli, HelpListsTheCommandsAndTheGamesKeys) {
+    EmptyFolder root;
+    PlayerRun run = runPlayer("--help", "", root);
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* shown : {"korvalis-cli solve [--autoplay] N", "F1 asks \"Can I still win?\"", "F2"}) {
+        EXPECT_NE(run.output.find(shown), std::string::npos) << shown << "\n" << run.output;
+    }
+}
+
 TEST(Cli, DealPrintsTheColumnsBottomCardFirst) {
     EmptyFolder root;
     PlayerRun run = runPlayer("deal 1", "", root);
@@ -207,7 +243,8 @@ TEST(Cli, BadArgumentsAreRefusedWithExitCodeTwo) {
     EmptyFolder root;
     for (const char* arguments : {"", "deal", "deal x", "deal 1000000", "deal -1", "deal 12a", "shuffle 1",
                                   "deal 1 --no-autoplay", "deal --no-autoplay 1", "play 1 --fast", "play --fast 1",
-                                  "play --no-autoplay", "play 1 2", "play --no-autoplay 1 2", "deal 1 1"}) {
+                                  "play --no-autoplay", "play 1 2", "play --no-autoplay 1 2", "deal 1 1", "solve",
+                                  "solve x", "solve 1 --no-autoplay", "play 1 --autoplay", "solve 1 2", "deal --autoplay 1"}) {
         PlayerRun run = runPlayer(arguments, "", root);
         EXPECT_EQ(run.exitCode, 2) << arguments;
         EXPECT_NE(run.output.find("usage: korvalis-cli"), std::string::npos) << arguments;

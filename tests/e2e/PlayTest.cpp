@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,41 +18,14 @@
 #include "rules/GameBoard.h"
 #include "rules/PilePositions.h"
 #include "ui/MenuBar.h"
+#include "tests/e2e/PlayHelpers.h"
 #include "tests/support/FrameTap.h"
 #include "tests/support/TestDeviceRoot.h"
 
 namespace {
 
-// A winning line for game 1, one move a line in the command-line player's notation.
-std::vector<std::string> gameOneSolution() {
-    std::ifstream file(KORVALIS_GAME_ONE_SOLUTION);
-    std::vector<std::string> moves;
-    std::string line;
-    while (std::getline(file, line)) {
-        if (!line.empty() && line[0] != '#') {
-            moves.push_back(line);
-        }
-    }
-    return moves;
-}
-
-class Play : public testing::Test {
+class Play : public WholeProgram {
 protected:
-    GameContext context_;
-
-    void SetUp() override {
-        // A player whose next game is number 1.
-        root_.write("registry.reg",
-                    TestDeviceRoot::installedRegistry() +
-                        "\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tarnwick Software\\Korvalis]\n"
-                        "\"MinorVersion\"=dword:1\n\"MajorVersion\"=dword:1\n\"CardBack\"=dword:5\n"
-                        "\"AnimationSpeed\"=dword:6\n\"SoundsOn\"=dword:1\n\"AutoplayHomecells\"=dword:1\n"
-                        "\"LongestStreak\"=dword:0\n\"CurrentStreak\"=dword:0\n\"GamesPlayed\"=dword:0\n"
-                        "\"GamesWon\"=dword:0\n\"GameNum\"=dword:1\n");
-        ASSERT_TRUE(openProgram());
-        ASSERT_TRUE(beginMainLoop());
-    }
-
     void tap(Point at) { tapThroughFrames(at); }
 
     static Point inside(Point corner) { return Point(corner.x + 12, corner.y + 8); }
@@ -97,8 +69,6 @@ protected:
 
     void oneCardFromTheWin();
     bool winIsStored();
-
-    TestDeviceRoot root_;
 };
 
 TEST_F(Play, AGameIsWonWithTapsFromTheSplashOn) {
@@ -152,35 +122,12 @@ TEST_F(Play, AGameIsWonWithTapsFromTheSplashOn) {
     EXPECT_EQ(root_.read(TestDeviceRoot::kWonGamesFile).substr(0, 4), std::string("\1\0\0\0", 4));
 }
 
-// The shoe's card of that rank and suit.
-Card* cardOf(int32_t rank, int32_t suit) {
-    GVector<Card*>& cards = gameBoard().shoe->cards;
-    for (int32_t k = 0; k < cards.iSize; ++k) {
-        if (cards.iData[k]->rank == rank && cards.iData[k]->suit == suit) {
-            return cards.iData[k];
-        }
-    }
-    return nullptr;
-}
-
 TEST_F(Play, AMoveLargerThanTheRoomShowsWhyForTwoSeconds) {
     tap(Point(120, 160));
     runFrame();
     tap(Point(120, 200));
-    // Every freecell and column taken; the queen of hearts and jack of clubs would go onto the
-    // king of clubs, but there is room for one card only.
     GameBoard& game = gameBoard();
-    game.clearBoard();
-    game.columns[0][0] = cardOf(12, 2);
-    game.columns[0][1] = cardOf(11, 3);
-    game.columns[0][2] = cardOf(10, 0);
-    game.columns[1][0] = cardOf(12, 0);
-    for (int32_t c = 2; c < kColumns; ++c) {
-        game.columns[c][0] = cardOf(c, 1);
-    }
-    for (int32_t f = 0; f < kFreecells; ++f) {
-        game.freecells[f] = cardOf(f + 2, 3);
-    }
+    layOutARunWithRoomForOneCard(game);
     tap(pilePoint('1'));
     uint32_t before = GetTickCount();
     tap(pilePoint('2'));

@@ -1,7 +1,7 @@
 #!/bin/bash
 # The real program in a real X window under Xvfb: it starts, shows the splash, deals game 1
-# after a click, moves a card to a freecell with two clicks, and saves and quits on the down
-# arrow.
+# after a click, moves a card to a freecell with two clicks and another with two keys, and
+# saves and quits on the down arrow.
 set -u
 korvalis=$1
 install=$2
@@ -106,8 +106,15 @@ sleep 0.3
 xdotool mousemove --window "$window" 30 160 click 1
 wait_for_pixel 24 88 FFFFFF || fail "the card was not drawn in the freecell (pixel $(pixel 24 88))"
 
-# The down arrow says goodbye and ends the program, saving the player's data.
+# The keys name the piles: 2 and then B put the second column's card in the second freecell.
 xdotool windowfocus --sync "$window" 2>/dev/null
+[ "$(pixel 50 88)" != FFFFFF ] || fail "the second freecell is not empty"
+xdotool key --window "$window" 2
+sleep 0.3
+xdotool key --window "$window" b
+wait_for_pixel 50 88 FFFFFF || fail "the keys did not move a card to the second freecell (pixel $(pixel 50 88))"
+
+# The down arrow says goodbye and ends the program, saving the player's data.
 xdotool key --window "$window" Down
 for _ in $(seq 1 60); do
     kill -0 "$game" 2>/dev/null || break

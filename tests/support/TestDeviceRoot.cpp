@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -43,6 +44,17 @@ TestDeviceRoot::TestDeviceRoot(bool installed) {
 std::string TestDeviceRoot::installedRegistry() {
     return "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Apps\\Tarnwick Software, Inc. Korvalis]\n"
            "\"InstallDir\"=\"\\\\Program Files\\\\Tarnwick Software\\\\Korvalis\"\n";
+}
+
+std::string TestDeviceRoot::playerRegistry(int32_t gameNumber) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%x", static_cast<unsigned>(gameNumber));
+    return installedRegistry() +
+           "\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tarnwick Software\\Korvalis]\n"
+           "\"MinorVersion\"=dword:1\n\"MajorVersion\"=dword:1\n\"CardBack\"=dword:5\n"
+           "\"AnimationSpeed\"=dword:6\n\"SoundsOn\"=dword:1\n\"AutoplayHomecells\"=dword:1\n"
+           "\"LongestStreak\"=dword:0\n\"CurrentStreak\"=dword:0\n\"GamesPlayed\"=dword:0\n"
+           "\"GamesWon\"=dword:0\n\"GameNum\"=dword:" + std::string(number) + "\n";
 }
 
 TestDeviceRoot::~TestDeviceRoot() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -22,6 +23,10 @@ public:
 
     // The registry file as the installation leaves it.
     static std::string installedRegistry();
+
+    // The registry file of a player who has played before, with sounds and autoplay on, a
+    // middling animation speed, nothing counted yet, and the given game number next.
+    static std::string playerRegistry(int32_t gameNumber);
 
     std::filesystem::path path;
 };

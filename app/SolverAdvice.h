@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "solver/Answer.h"
+#include "solver/PileMove.h"
+#include "solver/Position.h"
+#include "solver/SearchWorker.h"
+
+class GameBoard;
+
+// What the player asks of the solver from the desktop's keys: whether the game can still be
+// won, and a hint. The search runs on the worker; each frame looks into its mailbox. A move,
+// an undo or a new deal before the answer makes the question moot and cancels the search.
+// A winning line once found is kept, so the questions asked along it are answered at once.
+class SolverAdvice {
+public:
+    // The answer in a box: "This game can still be won." and how many moves it takes,
+    // "No way to win from here." or "No answer found in time.".
+    void askWhetherWinnable(GameBoard& game);
+
+    // Selects the card the next move of a winning line moves; asked again while that card is
+    // selected, makes the move.
+    void askForHint(GameBoard& game);
+
+    // Each frame: cancels a search the board has moved on from, takes its answer, and gives
+    // what was asked once the board is in view.
+    void lookForAnswer(GameBoard& game, bool boardInView);
+
+    // How many answers have been given, in a box or as a selected card, and the last box's text.
+    int32_t answersGiven() const { return answersGiven_; }
+    const std::string& lastMessage() const { return lastMessage_; }
+
+    bool searching() const { return worker_.running(); }
+
+private:
+    // What is known of one position: the verdict, and for a won game the line from there, with
+    // the position before each of its moves.
+    struct Known {
+        Position asked;
+        bool autoplay = false;
+        Verdict verdict = Verdict::outOfTime;
+        std::vector<Position> before;
+        std::vector<PileMove> moves;
+    };
+
+    void ask(GameBoard& game);
+    void remember(const Answer& answer);
+
+    // Where the position lies on the known line: the index of the next move, or -1; for a
+    // position known not to be won, the end of the line.
+    bool knows(const Position& position, bool autoplay, size_t& next) const;
+
+    void showVerdict(Verdict verdict, size_t movesLeft, const char* title);
+    void giveVerdict(const Position& position, bool autoplay);
+    void giveHint(GameBoard& game, const Position& position, bool autoplay);
+
+    SearchWorker worker_;
+    Position searched_;
+    bool searchedAutoplay_ = false;
+    bool wantsVerdict_ = false;
+    bool wantsHint_ = false;
+    std::optional<Known> known_;
+    std::optional<PileMove> hint_;
+    Position hintAt_;
+    int32_t answersGiven_ = 0;
+    std::string lastMessage_;
+};

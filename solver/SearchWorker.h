@@ -1,0 +1,57 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "solver/Answer.h"
+#include "solver/Position.h"
+
+// Searches on a thread of their own, so a frame never waits for one. The game is played on
+// one thread: a search gets a copy of the position as plain values and hands its answer back
+// through a mailbox the frame loop looks into; nothing of the game is touched from the thread.
+class SearchWorker {
+public:
+    SearchWorker() = default;
+    SearchWorker(const SearchWorker&) = delete;
+    SearchWorker& operator=(const SearchWorker&) = delete;
+
+    // Cancels what is still running and waits for it.
+    ~SearchWorker();
+
+    // A new search; one still running is cancelled.
+    void start(const Position& position, bool autoplay, const SearchBounds& bounds);
+
+    // The running search stops at its next look at the flag; its answer is never taken.
+    void cancel();
+
+    bool running() const { return current_ != nullptr; }
+
+    // The answer of the running search once it is in the mailbox.
+    std::optional<Answer> takeAnswer();
+
+private:
+    struct Mailbox {
+        std::atomic<bool> cancelled{false};
+        std::mutex lock;
+        std::optional<Answer> answer;
+
+        bool holdsAnswer() {
+            std::lock_guard<std::mutex> hold(lock);
+            return answer.has_value();
+        }
+    };
+    struct Search {
+        std::shared_ptr<Mailbox> mailbox;
+        std::thread thread;
+    };
+
+    // Joins the cancelled searches that have finished.
+    void joinFinished();
+
+    std::unique_ptr<Search> current_;
+    std::vector<std::unique_ptr<Search>> cancelled_;
+};

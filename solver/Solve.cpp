@@ -1,0 +1,104 @@
+#include "solver/Solve.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "solver/GameMoves.h"
+#include "solver/LibrarySearch.h"
+#include "solver/PlainRules.h"
+
+namespace {
+
+// Where the library's line could not be followed, the game's other moves are tried in turn,
+// each asked of the library again: this many searches at most.
+constexpr int32_t kMostSearches = 48;
+
+// A line of the game's moves still to be tried and the position it leads to.
+struct Branch {
+    Position position;
+    std::vector<PileMove> line;
+};
+
+// The position with its columns and freecells in any order: positions that differ only in
+// where the piles lie come to the same.
+std::string layoutKey(const Position& position) {
+    std::vector<std::string> piles;
+    for (const std::vector<PlainCard>& column : position.columns) {
+        std::string pile = "|";
+        for (PlainCard card : column) {
+            pile += static_cast<char>('A' + card.rank * 4 + card.suit);
+        }
+        piles.push_back(pile);
+    }
+    for (PlainCard card : position.freecells) {
+        piles.push_back(std::string("/") + static_cast<char>(card.isCard() ? 'A' + card.rank * 4 + card.suit : '-'));
+    }
+    std::sort(piles.begin(), piles.end());
+    std::string key;
+    for (int32_t suit = 0; suit < 4; ++suit) {
+        key += static_cast<char>('a' + homeRankOf(position, suit) + 1);
+    }
+    for (const std::string& pile : piles) {
+        key += pile;
+    }
+    return key;
+}
+
+// The game's moves from where the line parted, the library's own move of those piles first.
+void branchOut(const Branch& parted, bool autoplay, std::set<std::string>& seen, std::vector<Branch>& open) {
+    std::vector<PileMove> moves = movesAllowed(parted.position);
+    for (auto move = moves.rbegin(); move != moves.rend(); ++move) {
+        Branch next{parted.position, parted.line};
+        playMove(next.position, *move);
+        if (autoplay) {
+            sendSafeCardsHome(next.position);
+        }
+        if (seen.insert(layoutKey(next.position)).second) {
+            next.line.push_back(*move);
+            open.push_back(std::move(next));
+        }
+    }
+}
+
+}  // namespace
+
+Answer solvePosition(const Position& position, bool autoplay, const SearchBounds& bounds,
+                     const std::atomic<bool>& cancelled) {
+    Answer answer;
+    SearchBounds left = bounds;
+    std::vector<Branch> open = {Branch{position, {}}};
+    std::set<std::string> seen = {layoutKey(position)};
+    for (int32_t search = 0; search < kMostSearches && left.iterations > 0 && !open.empty(); ++search) {
+        Branch branch = std::move(open.back());
+        open.pop_back();
+        std::vector<LibraryMove> library;
+        int64_t examined = 0;
+        Verdict verdict = searchWithLibrary(branch.position, left, cancelled, library, examined);
+        left.iterations -= examined;
+        // Only the first search is about the position asked; a later one about a move tried.
+        if (search == 0 && verdict != Verdict::solved) {
+            answer.verdict = verdict;
+            return answer;
+        }
+        if (verdict == Verdict::cancelled) {
+            answer.verdict = verdict;
+            return answer;
+        }
+        if (verdict != Verdict::solved) {
+            continue;
+        }
+        Following following = followLibraryMoves(branch.position, library, autoplay, branch.line);
+        if (following == Following::won) {
+            answer.verdict = Verdict::solved;
+            answer.moves = std::move(branch.line);
+            return answer;
+        }
+        if (following == Following::parted) {
+            seen.insert(layoutKey(branch.position));
+            branchOut(branch, autoplay, seen, open);
+        }
+    }
+    answer.verdict = Verdict::outOfTime;
+    return answer;
+}

@@ -1,0 +1,225 @@
+// The whole program on the headless backend played from the keyboard: the piles named in the
+// standard notation, "Can I still win?" on F1 and a hint on F2.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/EntryRoutine.h"
+#include "app/GameContext.h"
+#include "app/InputState.h"
+#include "app/MainLoop.h"
+#include "app/SolverAdvice.h"
+#include "persist/SettingsRecord.h"
+#include "platform/Clock.h"
+#include "platform/headless/Headless.h"
+#include "rules/GameBoard.h"
+#include "rules/MoveRules.h"
+#include "ui/MenuBar.h"
+#include "tests/e2e/PlayHelpers.h"
+#include "tests/support/TestDeviceRoot.h"
+
+namespace {
+
+constexpr int32_t kUpArrow = 38;
+
+class Keyboard : public WholeProgram {
+protected:
+    // A key pressed and let go within one frame's wait; the next frame acts on it.
+    void press(int32_t code) {
+        uint32_t now = GetTickCount();
+        headless::scheduleKeyDown(now + 1, code);
+        headless::scheduleKeyUp(now + 2, code);
+        runFrame();
+        runFrame();
+    }
+
+    // Piles as the notation names them, each key in a frame's wait of its own.
+    void type(const std::string& keys) {
+        for (char key : keys) {
+            press(key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key);
+        }
+    }
+
+    // Out of the splash with the up arrow, then a pile key shows the whole deal.
+    void dealByKeys() {
+        press(kUpArrow);
+        ASSERT_EQ(settingsRecord().state, AppState::dealing);
+        type("1");
+        ASSERT_EQ(settingsRecord().state, AppState::playing);
+    }
+
+    // Frames until the solver has given an answer (its search runs on a thread of its own).
+    void waitForAnswers(int32_t answers) {
+        for (int k = 0; k < 20000 && context_.advice->answersGiven() < answers; ++k) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            runFrame();
+        }
+        ASSERT_EQ(context_.advice->answersGiven(), answers);
+    }
+};
+
+TEST_F(Keyboard, AGameIsWonFromTheSplashWithKeysAlone) {
+    type("1a");  // nothing on the splash
+    EXPECT_EQ(settingsRecord().state, AppState::splash);
+    dealByKeys();
+    GameBoard& game = gameBoard();
+    EXPECT_EQ(game.sourceKind, kNoPile);  // the key that ended the deal selected nothing
+    for (const std::string& move : gameOneSolution()) {
+        if (settingsRecord().state != AppState::playing) {
+            break;
+        }
+        int32_t before = game.currentMove;
+        type(move);
+        ASSERT_GT(game.currentMove, before) << move << " was not made";
+        ASSERT_EQ(game.sourceKind, kNoPile) << move;
+    }
+    EXPECT_EQ(settingsRecord().state, AppState::won);
+    EXPECT_EQ(settingsRecord().gamesWon, 1);
+    type("1");  // a key on the won board does not deal the next game
+    EXPECT_EQ(settingsRecord().state, AppState::won);
+}
+
+// The same key twice is two taps on that pile: selected, then let go with a click.
+TEST_F(Keyboard, TheSameKeyTwiceSelectsAndLetsGo) {
+    dealByKeys();
+    GameBoard& game = gameBoard();
+    type("3");
+    EXPECT_EQ(game.sourceKind, kColumnPile);
+    EXPECT_EQ(game.sourceIndex, 2);
+    type("3");
+    EXPECT_EQ(game.sourceKind, kNoPile);
+    EXPECT_EQ(game.currentMove, -1);
+}
+
+// As by taps: there is room for one card only, the box says so for two seconds, and nothing
+// moves.
+TEST_F(Keyboard, ARefusedRunByKeysShowsTheSameMessageAsByTaps) {
+    dealByKeys();
+    GameBoard& game = gameBoard();
+    layOutARunWithRoomForOneCard(game);
+    type("1");
+    uint32_t before = GetTickCount();
+    headless::scheduleKeyDown(before + 500, '3');  // while the box is up: dropped
+    type("2");
+    EXPECT_GE(GetTickCount() - before, 2000u);
+    runFrame();
+    EXPECT_EQ(game.sourceKind, kNoPile);
+    EXPECT_STREQ(game.messageBuffer, "There is only enough room to move 1 cards, and you need to move 2.");
+    EXPECT_EQ(game.columns[0].iSize, 3);
+    EXPECT_EQ(game.columns[1].iSize, 1);
+}
+
+// 'h' takes the homecell the selected card fits; with none, it is refused where it stands.
+TEST_F(Keyboard, HomeSendsTheSelectedCardToTheHomecellItFits) {
+    dealByKeys();
+    GameBoard& game = gameBoard();
+    game.clearBoard();
+    game.homecells[0][0] = cardOf(0, 0);  // the ace of clubs
+    game.homecells[2][0] = cardOf(0, 1);  // the ace of diamonds
+    game.columns[0][0] = cardOf(1, 1);    // the two of diamonds
+    game.columns[1][0] = cardOf(5, 2);
+    type("2h");
+    EXPECT_EQ(game.columns[1].iSize, 1);
+    EXPECT_EQ(game.sourceKind, kColumnPile);  // refused: still selected
+    type("21h");
+    EXPECT_EQ(game.homecells[2].iSize, 2);
+    EXPECT_EQ(game.columns[0].iSize, 0);
+}
+
+TEST_F(Keyboard, KeysAreIgnoredWhileAMenuIsOpen) {
+    dealByKeys();
+    uint32_t now = GetTickCount();
+    headless::scheduleStylusDown(now + 1, 20, 10);  // "Game"
+    headless::scheduleStylusUp(now + 2, 20, 10);
+    for (int k = 0; k < 3; ++k) {
+        runFrame();
+    }
+    ASSERT_TRUE(menuBar().anyOpen());
+    type("1");
+    press(kKeyF2);
+    EXPECT_EQ(gameBoard().sourceKind, kNoPile);
+    EXPECT_FALSE(context_.advice->searching());
+}
+
+TEST_F(Keyboard, F1AnswersWhetherTheGameCanStillBeWon) {
+    dealByKeys();
+    press(kKeyF1);
+    waitForAnswers(1);
+    const std::string& said = context_.advice->lastMessage();
+    EXPECT_EQ(said.rfind("This game can still be won. ", 0), 0u) << said;
+    EXPECT_NE(said.find(" moves to go."), std::string::npos) << said;
+
+    // Built to be lost: every card home but 8 to K of each suit, the kings in the freecells,
+    // a red card on every column and nowhere to put it.
+    GameBoard& game = gameBoard();
+    game.clearBoard();
+    for (int32_t suit = 0; suit < kHomecells; ++suit) {
+        for (int32_t rank = 0; rank < 7; ++rank) {
+            game.homecells[suit][rank] = cardOf(rank, suit);
+        }
+        game.freecells[suit] = cardOf(12, suit);
+    }
+    const char* columns[kColumns] = {"8C 9D", "8S 9H", "8D TD", "8H TH", "9C JD", "9S JH", "TC JS QC QD", "TS JC QS QH"};
+    for (int32_t c = 0; c < kColumns; ++c) {
+        for (const char* card = columns[c]; *card != 0; card += card[2] == 0 ? 2 : 3) {
+            int32_t rank = static_cast<int32_t>(std::string("A23456789TJQK").find(card[0]));
+            int32_t suit = static_cast<int32_t>(std::string("CDSH").find(card[1]));
+            game.columns[c][game.columns[c].iSize] = cardOf(rank, suit);
+        }
+    }
+    press(kKeyF1);
+    waitForAnswers(2);
+    EXPECT_EQ(context_.advice->lastMessage(), "No way to win from here.");
+
+    settingsRecord().gameNumber = 279853;  // a deal the search needs longer for than it may
+    dealByKeys();
+    press(kKeyF1);
+    waitForAnswers(3);
+    EXPECT_EQ(context_.advice->lastMessage(), "No answer found in time.");
+}
+
+// A hint selects the card to move and plays nothing; a second F2 makes the move. Hints
+// followed so win the game.
+TEST_F(Keyboard, HintsFollowedWinTheGame) {
+    dealByKeys();
+    GameBoard& game = gameBoard();
+    int32_t hints = 0;
+    while (settingsRecord().state == AppState::playing && hints < 200) {
+        int32_t before = game.currentMove;
+        press(kKeyF2);
+        waitForAnswers(++hints);
+        ASSERT_NE(game.sourceKind, kNoPile) << "hint " << hints;
+        ASSERT_EQ(game.currentMove, before) << "the hint played a move";
+        press(kKeyF2);
+        ASSERT_GT(game.currentMove, before) << "hint " << hints << " was not followed";
+    }
+    EXPECT_EQ(settingsRecord().state, AppState::won);
+    EXPECT_GT(hints, 40);
+}
+
+// The question is about the position it was asked in: a move made before the answer came
+// cancels the search, and nothing is shown.
+TEST_F(Keyboard, AMoveBeforeTheAnswerCancelsTheQuestion) {
+    settingsRecord().gameNumber = 279853;  // a deal the search needs long for
+    dealByKeys();
+    uint32_t now = GetTickCount();
+    headless::scheduleKeyDown(now + 1, kKeyF1);
+    headless::scheduleKeyDown(now + 25, '1');
+    headless::scheduleKeyDown(now + 26, 'A');
+    runFrame();
+    runFrame();  // asks
+    ASSERT_TRUE(context_.advice->searching());
+    runFrame();  // the move: column 1's card to freecell a
+    ASSERT_GE(gameBoard().currentMove, 0);
+    for (int k = 0; k < 50; ++k) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        runFrame();
+    }
+    EXPECT_FALSE(context_.advice->searching());
+    EXPECT_EQ(context_.advice->answersGiven(), 0);
+}
+
+}  // namespace

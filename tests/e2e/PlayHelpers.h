@@ -1,0 +1,68 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/EntryRoutine.h"
+#include "app/GameContext.h"
+#include "app/MainLoop.h"
+#include "rules/GameBoard.h"
+#include "tests/support/TestDeviceRoot.h"
+
+// The whole program started on a player's device root whose next game is number 1, up to
+// the first frame.
+class WholeProgram : public testing::Test {
+protected:
+    GameContext context_;
+
+    void SetUp() override {
+        root_.write("registry.reg", TestDeviceRoot::playerRegistry(1));
+        ASSERT_TRUE(openProgram());
+        ASSERT_TRUE(beginMainLoop());
+    }
+
+    TestDeviceRoot root_;
+};
+
+// A winning line for game 1, one move a line in the command-line player's notation.
+inline std::vector<std::string> gameOneSolution() {
+    std::ifstream file(KORVALIS_GAME_ONE_SOLUTION);
+    std::vector<std::string> moves;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (!line.empty() && line[0] != '#') {
+            moves.push_back(line);
+        }
+    }
+    return moves;
+}
+
+// The shoe's card of that rank and suit.
+inline Card* cardOf(int32_t rank, int32_t suit) {
+    GVector<Card*>& cards = gameBoard().shoe->cards;
+    for (int32_t k = 0; k < cards.iSize; ++k) {
+        if (cards.iData[k]->rank == rank && cards.iData[k]->suit == suit) {
+            return cards.iData[k];
+        }
+    }
+    return nullptr;
+}
+
+// Every freecell and column taken; the queen of hearts and jack of clubs of column 1 would go
+// onto the king of clubs of column 2, but there is room for one card only.
+inline void layOutARunWithRoomForOneCard(GameBoard& game) {
+    game.clearBoard();
+    game.columns[0][0] = cardOf(12, 2);
+    game.columns[0][1] = cardOf(11, 3);
+    game.columns[0][2] = cardOf(10, 0);
+    game.columns[1][0] = cardOf(12, 0);
+    for (int32_t c = 2; c < kColumns; ++c) {
+        game.columns[c][0] = cardOf(c, 1);
+    }
+    for (int32_t f = 0; f < kFreecells; ++f) {
+        game.freecells[f] = cardOf(f + 2, 3);
+    }
+}
