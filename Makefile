@@ -52,14 +52,14 @@ packages:
 	@bash tools/ensure-packages.sh $(PACKAGES)
 
 # The game in a web page, made by Emscripten into build/web/ with the pictures, sounds and icons
-# of the native release build; `make web-play` serves it on this machine.
+# of the native release build, optimised for size; `make web-play` serves it on this machine.
 WEB_PACKAGES := emscripten zlib1g-dev
 WEB_PORT ?= 8240
 # Emscripten's compiler finds its Node.js modules in Debian's folder.
 export NODE_PATH ?= /usr/share/nodejs
 
 web: web-packages release
-	emcmake cmake -S . -B build/emscripten -DCMAKE_BUILD_TYPE=Release \
+	emcmake cmake -S . -B build/emscripten -DCMAKE_BUILD_TYPE=MinSizeRel \
 		-DKORVALIS_NATIVE_BUILD=$(CURDIR)/build/release -DKORVALIS_WEB_OUTPUT=$(CURDIR)/build/web
 	cmake --build build/emscripten -j $(JOBS)
 
