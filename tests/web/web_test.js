@@ -1,7 +1,7 @@
 // The page in headless Chromium, frame for frame against the headless backend: it loads, the
 // splash shows, a tap deals, a card is picked up and put in a freecell, a touch does what a
-// click does, a reload keeps the game number and the statistics, and a reload offline still
-// starts the game. The frames come from korvalis-web-reference, run on the registry file the
+// click does, a reload keeps the game number and the statistics, a reload offline still starts
+// the game, and a second tab leaves the game to the first. The frames come from korvalis-web-reference, run on the registry file the
 // page made, so both deal the same game.
 'use strict';
 
@@ -147,6 +147,7 @@ async function mouseGame(browser, port, errors) {
     context.port = port;
     const { page, expected } = await openGame(context, 'mouse', errors);
     await playSteps(page, expected, false, 'mouse');
+    check(await page.evaluate(() => Module.web.soundEndsAt > 0), 'the taps played no sound');
 
     // A new game counts the one moved in as lost, and is saved at once.
     await tap(page, expected.gameMenu, false);
@@ -169,6 +170,12 @@ async function mouseGame(browser, port, errors) {
     await context.setOffline(true);
     await page.reload();
     await waitForFrame(page, next, 'splash', 'offline');
+
+    // A second tab leaves the device root to the first and says so.
+    const second = await context.newPage();
+    await second.goto(`http://127.0.0.1:${port}/`);
+    await second.locator('#another').waitFor({ state: 'visible', timeout: kWaitMilliseconds });
+    check(!(await second.evaluate(() => Module.web.firstFrameShown)), 'a second tab started the game too');
     await context.close();
 }
 
