@@ -81,7 +81,8 @@ web-test-packages:
 # says it is skipped.
 web-if-possible:
 	@if command -v emcc >/dev/null && command -v chromium >/dev/null; then \
-		$(MAKE) --no-print-directory web web-test-packages; \
+		$(MAKE) --no-print-directory web && { $(MAKE) --no-print-directory web-test-packages || \
+			echo "playwright-core could not be installed: the web page's test is skipped"; }; \
 	else echo "emcc or chromium not found: the web page is not built and its test is skipped"; fi
 
 # The sizes of the page's files and the time to its first frame, beside the desktop program's.
