@@ -15,12 +15,13 @@ DESTDIR ?=
 
 .PHONY: play check layers pictures desktop-files build release debug sanitize bench fuzz install package clean packages \
 	test-packages fuzz-packages
+.PHONY: web web-play web-bench web-packages web-test-packages web-if-possible
 
 play: release
 	./build/release/tools/install/korvalis-install
 	./build/release/korvalis $(ARGS)
 
-check: layers desktop-files release debug sanitize
+check: layers desktop-files release debug sanitize web-if-possible
 	ctest --test-dir build/debug --output-on-failure -j $(JOBS)
 	ctest --test-dir build/sanitize --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory fuzz
@@ -64,6 +65,44 @@ bench: packages
 
 packages:
 	@bash tools/ensure-packages.sh $(PACKAGES)
+
+# The game in a web page, made by Emscripten into build/web/ with the pictures, sounds and icons
+# of the native release build, optimised for size; `make web-play` serves it on this machine.
+WEB_PACKAGES := emscripten zlib1g-dev
+WEB_PORT ?= 8240
+# Emscripten's compiler finds its Node.js modules in Debian's folder.
+export NODE_PATH ?= /usr/share/nodejs
+
+web: web-packages release
+	emcmake cmake -S . -B build/emscripten -DCMAKE_BUILD_TYPE=MinSizeRel \
+		-DKORVALIS_NATIVE_BUILD=$(CURDIR)/build/release -DKORVALIS_WEB_OUTPUT=$(CURDIR)/build/web
+	cmake --build build/emscripten -j $(JOBS)
+
+web-play: web
+	@echo "Korvalis Freecell is at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web
+
+web-packages:
+	@bash tools/ensure-packages.sh $(WEB_PACKAGES)
+
+# The page's test drives the installed Chromium with playwright-core, which downloads no browser.
+web-test-packages:
+	@bash tools/ensure-packages.sh chromium
+	@mkdir -p build/web-test
+	@cp tests/web/package.json tests/web/package-lock.json build/web-test/
+	@cd build/web-test && npm ci --no-audit --no-fund --loglevel=error
+
+# make check tests the page where the machine has Emscripten and Chromium; elsewhere the test
+# says it is skipped.
+web-if-possible:
+	@if command -v emcc >/dev/null && command -v chromium >/dev/null; then \
+		$(MAKE) --no-print-directory web && { $(MAKE) --no-print-directory web-test-packages || \
+			echo "playwright-core could not be installed: the web page's test is skipped"; }; \
+	else echo "emcc or chromium not found: the web page is not built and its test is skipped"; fi
+
+# The sizes of the page's files and the time to its first frame, beside the desktop program's.
+web-bench: web web-test-packages
+	NODE_PATH=$(CURDIR)/build/web-test/node_modules node bench/web/web_start.js build/web build/release/korvalis
 
 test-packages:
 	@bash tools/ensure-packages.sh $(TEST_PACKAGES)

@@ -5,7 +5,7 @@
 #include "app/AppStates.h"
 #include "app/GameContext.h"
 #include "app/InputState.h"
-#include "app/SolverAdvice.h"
+#include "app/Advice.h"
 #include "persist/SettingsRecord.h"
 #include "rules/GameBoard.h"
 #include "rules/NamedPile.h"
@@ -48,17 +48,19 @@ void actOnDesktopKeys(GameBoard& game) {
     }
     bool question = takeWinQuestion();
     bool hint = takeHint();
-    SolverAdvice& advice = *gameContext().advice;
+    Advice* advice = gameContext().advice.get();
     if (boardInView()) {
         for (char pile : piles) {
             actOnPileKey(game, pile);
         }
-        if (question && readyForQuestions()) {
-            advice.askWhetherWinnable(game);
+        if (advice != nullptr && question && readyForQuestions()) {
+            advice->askWhetherWinnable(game);
         }
-        if (hint && readyForQuestions()) {
-            advice.askForHint(game);
+        if (advice != nullptr && hint && readyForQuestions()) {
+            advice->askForHint(game);
         }
     }
-    advice.lookForAnswer(game, boardInView() && settingsRecord().state == AppState::playing);
+    if (advice != nullptr) {
+        advice->lookForAnswer(game, boardInView() && settingsRecord().state == AppState::playing);
+    }
 }

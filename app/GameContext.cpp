@@ -1,7 +1,7 @@
 #include "app/GameContext.h"
 
 #include "app/MainLoop.h"
-#include "app/SolverAdvice.h"
+#include "app/Advice.h"
 #include "app/WindowProc.h"
 #include "board/BoardArt.h"
 #include "board/BoardView.h"
@@ -38,7 +38,7 @@ GameContext::GameContext(std::unique_ptr<GameView> view, std::unique_ptr<MenuBar
     : view(std::move(view)),
       menuBar(std::move(bar)),
       drawSplash(splash),
-      advice(std::make_unique<SolverAdvice>()),
+      advice(makeAdvice()),
       frameHost_(std::make_unique<LoopHost>()) {
     gContext = this;
     setBoardEvents(this->view.get());

@@ -8,7 +8,7 @@
 #include "ui/FrameHost.h"
 #include "ui/MenuBar.h"
 
-class SolverAdvice;
+class Advice;
 class Surface;
 
 // Everything the running game keeps that is not the game's own data: the input gathered
@@ -55,7 +55,7 @@ public:
     UserInterface ui;
 
     // The solver's answers to the desktop's keys; its searches end with the context.
-    std::unique_ptr<SolverAdvice> advice;
+    std::unique_ptr<Advice> advice;
 
 private:
     class LoopHost;

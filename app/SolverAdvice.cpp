@@ -167,3 +167,7 @@ void SolverAdvice::giveHint(GameBoard& game, const Position& position, bool auto
     hintAt_ = position;
     selectPile(game, hint_->from);
 }
+
+std::unique_ptr<Advice> makeAdvice() {
+    return std::make_unique<SolverAdvice>();
+}

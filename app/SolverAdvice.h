@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Advice.h"
 #include "solver/Answer.h"
 #include "solver/PileMove.h"
 #include "solver/Position.h"
@@ -11,23 +12,14 @@
 
 class GameBoard;
 
-// What the player asks of the solver from the desktop's keys: whether the game can still be
-// won, and a hint. The search runs on the worker; each frame looks into its mailbox. A move,
+// The advice of the solver. The search runs on the worker; each frame looks into its mailbox. A move,
 // an undo or a new deal before the answer makes the question moot and cancels the search.
 // A winning line once found is kept, so the questions asked along it are answered at once.
-class SolverAdvice {
+class SolverAdvice : public Advice {
 public:
-    // The answer in a box: "This game can still be won." and how many moves it takes,
-    // "No way to win from here." or "No answer found in time.".
-    void askWhetherWinnable(GameBoard& game);
-
-    // Selects the card the next move of a winning line moves; asked again while that card is
-    // selected, makes the move.
-    void askForHint(GameBoard& game);
-
-    // Each frame: cancels a search the board has moved on from, takes its answer, and gives
-    // what was asked once the board is in view.
-    void lookForAnswer(GameBoard& game, bool boardInView);
+    void askWhetherWinnable(GameBoard& game) override;
+    void askForHint(GameBoard& game) override;
+    void lookForAnswer(GameBoard& game, bool boardInView) override;
 
     // How many answers have been given, in a box or as a selected card, and the last box's text.
     int32_t answersGiven() const { return answersGiven_; }

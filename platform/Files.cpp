@@ -193,6 +193,21 @@ bool setEndOfFile(DeviceFile* file) {
     return here >= 0 && ::ftruncate(file->descriptor, here) == 0;
 }
 
+std::vector<uint8_t> readWholeFile(const char16_t* devicePath) {
+    DeviceFile* file = openFileForReading(devicePath);
+    uint32_t size = getFileSize(file);
+    std::vector<uint8_t> bytes;
+    if (file != nullptr && size != kNoFileSize) {
+        bytes.resize(size);
+        uint32_t got = 0;
+        if (!readFile(file, bytes.data(), size, &got) || got != size) {
+            bytes.clear();
+        }
+    }
+    closeFile(file);
+    return bytes;
+}
+
 HostFileRead readPlainHostFile(const std::string& path, size_t mostBytes, std::string& contents) {
     contents.clear();
     DeviceFile file{};

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // File access on device paths (see DevicePath.h). The program only opens files that exist;
 // sharing modes have no meaning on the desktop and are left out. A file opened for writing is
@@ -34,6 +35,10 @@ bool setEndOfFile(DeviceFile* file);
 
 // False when the new contents of a file opened for writing could not replace the old.
 bool closeFile(DeviceFile* file);
+
+// The whole of a file on a device path, for the backends' sound players; empty when it cannot
+// be read whole.
+std::vector<uint8_t> readWholeFile(const char16_t* devicePath);
 
 // For the platform's own readers of host files, such as the registry file: the whole of a plain
 // file (after following links) when it holds at most mostBytes.

@@ -9,6 +9,7 @@ declare -A allowed=(
     [platform]="platform"
     [platform/sdl]="platform platform/sdl"
     [platform/headless]="platform platform/headless"
+    [platform/web]="platform platform/web"
     [foundation]="platform foundation"
     [graphics]="platform foundation graphics"
     [sound]="platform foundation sound"
@@ -19,16 +20,17 @@ declare -A allowed=(
     [ui]="platform foundation graphics sound persist controls ui"
     [board]="platform foundation graphics sound persist rules controls ui board"
     [panels]="platform foundation graphics sound persist rules controls ui board panels"
-    [app]="platform foundation graphics sound persist rules solver controls ui board panels app platform/sdl platform/headless"
+    [app]="platform foundation graphics sound persist rules solver controls ui board panels app platform/sdl platform/headless platform/web"
 )
-# The game's own main runs the installer on a new player's first start, and answers --help and
-# --version as the other programs do.
-declare -A extra=([app/Main.cpp]="tools/install tools/options")
+# The game's own mains run the installer on a new player's first start; the desktop's also
+# answers --help and --version as the other programs do.
+declare -A extra=([app/Main.cpp]="tools/install tools/options" [app/WebMain.cpp]="tools/install")
 
 layerOf() {
     case "$1" in
         platform/sdl/*) echo platform/sdl ;;
         platform/headless/*) echo platform/headless ;;
+        platform/web/*) echo platform/web ;;
         *) echo "${1%%/*}" ;;
     esac
 }

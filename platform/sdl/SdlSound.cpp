@@ -79,21 +79,6 @@ const std::vector<uint8_t>& defaultSound() {
     return tone;
 }
 
-std::vector<uint8_t> readWholeFile(const char16_t* devicePath) {
-    DeviceFile* file = openFileForReading(devicePath);
-    uint32_t size = getFileSize(file);
-    std::vector<uint8_t> bytes;
-    if (file != nullptr && size != kNoFileSize) {
-        bytes.resize(size);
-        uint32_t got = 0;
-        if (!readFile(file, bytes.data(), size, &got) || got != size) {
-            bytes.clear();
-        }
-    }
-    closeFile(file);
-    return bytes;
-}
-
 bool isPlaying() {
     return SDL_GetQueuedAudioSize(gDevice) > 0;
 }

@@ -27,6 +27,9 @@ constexpr int32_t kUpArrow = 38;
 
 class Keyboard : public WholeProgram {
 protected:
+    // The desktop's program links the solver's advice.
+    SolverAdvice& advice() { return static_cast<SolverAdvice&>(*context_.advice); }
+
     // A key pressed and let go within one frame's wait; the next frame acts on it.
     void press(int32_t code) {
         uint32_t now = GetTickCount();
@@ -53,11 +56,11 @@ protected:
 
     // Frames until the solver has given an answer (its search runs on a thread of its own).
     void waitForAnswers(int32_t answers) {
-        for (int k = 0; k < 20000 && context_.advice->answersGiven() < answers; ++k) {
+        for (int k = 0; k < 20000 && advice().answersGiven() < answers; ++k) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             runFrame();
         }
-        ASSERT_EQ(context_.advice->answersGiven(), answers);
+        ASSERT_EQ(advice().answersGiven(), answers);
     }
 };
 
@@ -141,14 +144,14 @@ TEST_F(Keyboard, KeysAreIgnoredWhileAMenuIsOpen) {
     type("1");
     press(kKeyF2);
     EXPECT_EQ(gameBoard().sourceKind, kNoPile);
-    EXPECT_FALSE(context_.advice->searching());
+    EXPECT_FALSE(advice().searching());
 }
 
 TEST_F(Keyboard, F1AnswersWhetherTheGameCanStillBeWon) {
     dealByKeys();
     press(kKeyF1);
     waitForAnswers(1);
-    const std::string& said = context_.advice->lastMessage();
+    const std::string& said = advice().lastMessage();
     EXPECT_EQ(said.rfind("This game can still be won. ", 0), 0u) << said;
     EXPECT_NE(said.find(" moves to go."), std::string::npos) << said;
 
@@ -172,13 +175,13 @@ TEST_F(Keyboard, F1AnswersWhetherTheGameCanStillBeWon) {
     }
     press(kKeyF1);
     waitForAnswers(2);
-    EXPECT_EQ(context_.advice->lastMessage(), "No way to win from here.");
+    EXPECT_EQ(advice().lastMessage(), "No way to win from here.");
 
     settingsRecord().gameNumber = 279853;  // a deal the search needs longer for than it may
     dealByKeys();
     press(kKeyF1);
     waitForAnswers(3);
-    EXPECT_EQ(context_.advice->lastMessage(), "No answer found in time.");
+    EXPECT_EQ(advice().lastMessage(), "No answer found in time.");
 }
 
 // A hint selects the card to move and plays nothing; a second F2 makes the move. Hints
@@ -211,15 +214,15 @@ TEST_F(Keyboard, AMoveBeforeTheAnswerCancelsTheQuestion) {
     headless::scheduleKeyDown(now + 26, 'A');
     runFrame();
     runFrame();  // asks
-    ASSERT_TRUE(context_.advice->searching());
+    ASSERT_TRUE(advice().searching());
     runFrame();  // the move: column 1's card to freecell a
     ASSERT_GE(gameBoard().currentMove, 0);
     for (int k = 0; k < 50; ++k) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         runFrame();
     }
-    EXPECT_FALSE(context_.advice->searching());
-    EXPECT_EQ(context_.advice->answersGiven(), 0);
+    EXPECT_FALSE(advice().searching());
+    EXPECT_EQ(advice().answersGiven(), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/FileFaults.h"
 #include "tests/support/TestDeviceRoot.h"
@@ -63,6 +64,16 @@ TEST_F(Files, ReadsReportShortCountsAndPositionsCountFromTheStart) {
     EXPECT_EQ(got, 4u);
     EXPECT_EQ(std::string(buffer, got), "6789");
     closeFile(file);
+}
+
+TEST_F(Files, AWholeFileIsReadAndAnythingUnreadableIsEmpty) {
+    std::vector<uint8_t> bytes = readWholeFile(u"\\Windows\\data.bin");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "0123456789");
+    root_.write("Windows/empty.bin", "");
+    EXPECT_TRUE(readWholeFile(u"\\Windows\\empty.bin").empty());
+    EXPECT_TRUE(readWholeFile(u"\\Windows\\missing.bin").empty());
+    EXPECT_TRUE(readWholeFile(u"\\Windows").empty());
+    EXPECT_TRUE(readWholeFile(nullptr).empty());
 }
 
 TEST_F(Files, WritesReplaceBytesAndTheEndCanBeCut) {

@@ -1,0 +1,125 @@
+// How big the page is and how soon it shows its first frame, beside the desktop program.
+// Sizes: each file of build/web as served, gzip- and brotli-compressed. Times: from navigation to
+// the first frame on the canvas in headless Chromium, on a first visit (nothing cached, the
+// device root installed) and on a later one (the offline copy and the root kept); and from the
+// start of the desktop program under Xvfb to its first presented frame, on a new root and on an
+// installed one. Each is the median of several runs.
+'use strict';
+
+const { chromium } = require('playwright-core');
+const { execFileSync, spawn } = require('child_process');
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+const zlib = require('zlib');
+
+const [site, desktop] = process.argv.slice(2);
+const kRuns = 7;
+const kFiles = ['korvalis.wasm', 'korvalis.js', 'korvalis.data', 'korvalis-page.js', 'index.html'];
+const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+
+const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+function sizes() {
+    console.log('file                   bytes        gzip -9    brotli');
+    for (const name of kFiles) {
+        const bytes = fs.readFileSync(path.join(site, name));
+        const gzip = zlib.gzipSync(bytes, { level: 9 }).length;
+        const brotli = zlib.brotliCompressSync(bytes).length;
+        console.log(`${name.padEnd(20)} ${kib(bytes.length).padStart(11)} ${kib(gzip).padStart(11)} ${kib(brotli).padStart(10)}`);
+    }
+}
+
+function serve(folder) {
+    const server = http.createServer((request, response) => {
+        let name = new URL(request.url, 'http://localhost').pathname;
+        name = name.endsWith('/') ? `${name}index.html` : name;
+        const file = path.join(folder, path.normalize(name));
+        if (!file.startsWith(folder) || !fs.existsSync(file)) {
+            response.writeHead(404).end();
+            return;
+        }
+        response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream' });
+        response.end(fs.readFileSync(file));
+    });
+    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+async function firstFrame(page) {
+    await page.waitForFunction(() => performance.getEntriesByName('korvalis-first-frame').length > 0);
+    return page.evaluate(() => performance.getEntriesByName('korvalis-first-frame')[0].startTime);
+}
+
+async function pageTimes(browser, url) {
+    const first = [];
+    const later = [];
+    for (let k = 0; k < kRuns; ++k) {
+        const context = await browser.newContext();
+        const page = await context.newPage();
+        await page.goto(url);
+        first.push(await firstFrame(page));
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await page.reload();
+        later.push(await firstFrame(page));
+        await context.close();
+    }
+    console.log(`page, first visit:   ${median(first).toFixed(0)} ms to the first frame`);
+    console.log(`page, later visit:   ${median(later).toFixed(0)} ms to the first frame`);
+}
+
+// Nanoseconds from starting the program to its first frame.
+function desktopStart(shim, root, display) {
+    const start = process.hrtime.bigint();
+    const presented = execFileSync(desktop, [], { env: { ...process.env, DISPLAY: display, KORVALIS_ROOT: root,
+        LD_PRELOAD: shim, SDL_AUDIODRIVER: 'dummy' } }).toString().trim();
+    return Number(BigInt(presented) - start) / 1e6;
+}
+
+async function desktopTimes(work) {
+    const shim = path.join(work, 'first_present.so');
+    execFileSync('cc', ['-shared', '-fPIC', '-O2', '-o', shim, path.join(__dirname, 'first_present.c'), '-ldl']);
+    const display = `:${100 + (process.pid % 800)}`;
+    const xvfb = spawn('Xvfb', [display, '-screen', '0', '800x800x24', '-nolisten', 'tcp'], { stdio: 'ignore' });
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    try {
+        const fresh = [];
+        const installed = [];
+        for (let k = 0; k < kRuns; ++k) {
+            const root = path.join(work, `root-${k}`);
+            fresh.push(desktopStart(shim, root, display));
+            installed.push(desktopStart(shim, root, display));
+        }
+        console.log(`desktop, new root:   ${median(fresh).toFixed(0)} ms to the first frame`);
+        console.log(`desktop, installed:  ${median(installed).toFixed(0)} ms to the first frame`);
+    } finally {
+        xvfb.kill();
+    }
+}
+
+async function main() {
+    sizes();
+    const server = await serve(path.resolve(site));
+    const chromiumPath = process.env.KORVALIS_CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
+    const browser = await chromium.launch({ executablePath: chromiumPath,
+        args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+            '--disable-component-update', '--disable-sync'] });
+    try {
+        await pageTimes(browser, `http://127.0.0.1:${server.address().port}/`);
+    } finally {
+        await browser.close();
+        server.close();
+    }
+    const work = fs.mkdtempSync(path.join(os.tmpdir(), 'korvalis-start-'));
+    try {
+        await desktopTimes(work);
+    } finally {
+        fs.rmSync(work, { recursive: true, force: true });
+    }
+}
+
+main().catch((error) => {
+    console.error(error.message);
+    process.exit(1);
+});

@@ -1,0 +1,63 @@
+# The browser's build (make web): the game over the web backend, compiled by Emscripten, with the
+# pictures and sounds that a native build made packed beside it, and the page around it.
+set(KORVALIS_NATIVE_BUILD "${PROJECT_SOURCE_DIR}/build/release" CACHE PATH
+    "The native build whose assets and icons the page takes")
+set(KORVALIS_WEB_OUTPUT "${PROJECT_SOURCE_DIR}/build/web" CACHE PATH "Where the page is made")
+# Inside the page the packed assets lie here; the installer copies them into the device root.
+set(KORVALIS_ASSETS_DIR /assets CACHE INTERNAL "Where the page finds the packed assets")
+set(native_assets ${KORVALIS_NATIVE_BUILD}/assets)
+set(native_icons ${KORVALIS_NATIVE_BUILD}/web-icons/icon-192.png ${KORVALIS_NATIVE_BUILD}/web-icons/icon-512.png)
+foreach(needed ${native_assets}/Korvalis_Images.bmp ${native_icons})
+  if(NOT EXISTS ${needed})
+    message(FATAL_ERROR "${needed} is missing: the web build takes it from a native build (make release, with zlib1g-dev for the icons)")
+  endif()
+endforeach()
+
+foreach(folder platform foundation graphics sound persist rules controls ui board panels app platform/web)
+  add_subdirectory(${folder})
+endforeach()
+# The native build made the assets already.
+add_custom_target(assets)
+add_subdirectory(tools/options)
+add_subdirectory(tools/install)
+
+file(GLOB packed_assets ${native_assets}/*.bmp ${native_assets}/*.wav)
+add_executable(korvalis app/WebMain.cpp)
+korvalis_link(korvalis k_app_without_advice k_platform_web k_install)
+set_target_properties(korvalis PROPERTIES
+  RUNTIME_OUTPUT_DIRECTORY ${KORVALIS_WEB_OUTPUT}
+  LINK_DEPENDS "${packed_assets}")
+# Asyncify lets the game's waits (Sleep, the message boxes, the flights, the deal) give the page
+# back to the browser and go on where they stopped. The HTML output step of this Emscripten
+# fails, so the build makes the script and the page is written by hand.
+target_link_options(korvalis PRIVATE
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  -sALLOW_MEMORY_GROWTH -sENVIRONMENT=web
+  -lidbfs.js
+  "SHELL:--preload-file ${native_assets}@/assets")
+
+set(page_sources index.html korvalis-page.js manifest.webmanifest)
+set(page_files ${page_sources} icon-192.png icon-512.png korvalis.js korvalis.wasm korvalis.data)
+set(page_outputs "")
+foreach(name ${page_sources})
+  set(source ${CMAKE_CURRENT_LIST_DIR}/page/${name})
+  add_custom_command(OUTPUT ${KORVALIS_WEB_OUTPUT}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${KORVALIS_WEB_OUTPUT}/${name}
+    DEPENDS ${source})
+  list(APPEND page_outputs ${KORVALIS_WEB_OUTPUT}/${name})
+endforeach()
+foreach(icon ${native_icons})
+  get_filename_component(name ${icon} NAME)
+  add_custom_command(OUTPUT ${KORVALIS_WEB_OUTPUT}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${icon} ${KORVALIS_WEB_OUTPUT}/${name}
+    DEPENDS ${icon})
+  list(APPEND page_outputs ${KORVALIS_WEB_OUTPUT}/${name})
+endforeach()
+string(REPLACE ";" "," page_list "${page_files}")
+add_custom_command(OUTPUT ${KORVALIS_WEB_OUTPUT}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DSITE=${KORVALIS_WEB_OUTPUT} -DFILES=${page_list}
+          -DTEMPLATE=${CMAKE_CURRENT_LIST_DIR}/page/sw.js.in -P ${CMAKE_CURRENT_LIST_DIR}/page/StampServiceWorker.cmake
+  DEPENDS korvalis ${page_outputs} ${CMAKE_CURRENT_LIST_DIR}/page/sw.js.in
+          ${CMAKE_CURRENT_LIST_DIR}/page/StampServiceWorker.cmake
+  COMMENT "Naming the page's offline copy")
+add_custom_target(web-page ALL DEPENDS ${KORVALIS_WEB_OUTPUT}/sw.js)

@@ -1,0 +1,24 @@
+#include <emscripten.h>
+
+#include "platform/Clock.h"
+
+namespace {
+
+EM_JS(double, millisecondsNow, (), { return performance.timeOrigin + performance.now(); });
+
+EM_ASYNC_JS(void, sleepFor, (uint32_t milliseconds), { await Module.web.sleep(milliseconds); });
+
+}  // namespace
+
+// Milliseconds of the calendar, so the first game of a fresh configuration depends on when the
+// page starts, as on a handheld counting since it was switched on; steady while the page lives.
+// Truncated to 32 bits, the count wraps like the handheld's.
+uint32_t GetTickCount() {
+    return static_cast<uint32_t>(static_cast<uint64_t>(millisecondsNow()));
+}
+
+// The game's waits give the page back to the browser, which draws, plays and collects input
+// meanwhile; the game goes on where it stopped.
+void Sleep(uint32_t milliseconds) {
+    sleepFor(milliseconds);
+}

@@ -1,0 +1,111 @@
+#include <emscripten.h>
+
+#include <deque>
+
+#include "platform/Window.h"
+#include "platform/web/WebKeys.h"
+
+namespace {
+
+// What the page collected, as korvalis-page.js numbers it.
+enum class PageEvent : int32_t { pressed = 1, released, moved, keyDown, keyUp, hidden, shown, comeForward };
+
+std::deque<WindowMessage> gWaiting;
+
+EM_ASYNC_JS(int, claimInstance, (), { return await Module.web.claimInstance(); });
+
+EM_JS(int, openWindow, (), { return Module.web.openWindow() ? 1 : 0; });
+
+// The kind, a key and a position, or 0 when nothing waits.
+EM_JS(int32_t, takePageEvent, (int32_t* fields), {
+    const event = Module.web.takeEvent();
+    if (!event) {
+        return 0;
+    }
+    HEAP32.set(event.slice(1), fields >> 2);
+    return event[0];
+});
+
+EM_JS(void, putAway, (), { Module.web.putAway(); });
+
+EM_JS(void, bringBack, (), { Module.web.bringBack(); });
+
+void queue(uint32_t message, uint32_t first, uint32_t second) {
+    gWaiting.push_back(WindowMessage{message, first, second});
+}
+
+void queueKey(uint32_t message, int32_t browserKey) {
+    int32_t code = virtualKeyFor(browserKey);
+    if (code != 0) {
+        queue(message, static_cast<uint32_t>(code), 0);
+    }
+}
+
+// The page's visibility stands for the window's focus: a hidden page suspends and saves.
+void translate(PageEvent kind, const int32_t* fields) {
+    switch (kind) {
+        case PageEvent::pressed:
+            queue(msg::leftButtonDown, 1, packPosition(fields[1], fields[2]));
+            break;
+        case PageEvent::released:
+            queue(msg::leftButtonUp, 0, packPosition(fields[1], fields[2]));
+            break;
+        case PageEvent::moved:
+            queue(msg::mouseMove, 1, packPosition(fields[1], fields[2]));
+            break;
+        case PageEvent::keyDown:
+            queueKey(msg::keyDown, fields[0]);
+            break;
+        case PageEvent::keyUp:
+            queueKey(msg::keyUp, fields[0]);
+            break;
+        case PageEvent::hidden:
+            queue(msg::activate, msg::inactive, 0);
+            queue(msg::killFocus, 0, 0);
+            break;
+        case PageEvent::shown:
+            queue(msg::activate, msg::active, 0);
+            queue(msg::setFocus, 0, 0);
+            break;
+        case PageEvent::comeForward:
+            restoreGameWindow();
+            queue(msg::activate, msg::active, 0);
+            queue(msg::setFocus, 0, 0);
+            break;
+    }
+}
+
+}  // namespace
+
+// The lock is claimed once; asking again gives the same answer.
+bool anotherCopyIsRunning() {
+    static const bool second = claimInstance() == 0;
+    return second;
+}
+
+bool createGameWindow() {
+    return openWindow() != 0;
+}
+
+bool takeWindowMessage(WindowMessage& out) {
+    int32_t fields[3] = {0, 0, 0};
+    while (gWaiting.empty()) {
+        int32_t kind = takePageEvent(fields);
+        if (kind == 0) {
+            return false;
+        }
+        translate(static_cast<PageEvent>(kind), fields);
+    }
+    out = gWaiting.front();
+    gWaiting.pop_front();
+    return true;
+}
+
+// A page cannot minimise itself: it dims the last frame until a tap brings the game back.
+void minimizeGameWindow() {
+    putAway();
+}
+
+void restoreGameWindow() {
+    bringBack();
+}

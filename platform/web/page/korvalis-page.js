@@ -1,0 +1,415 @@
+// The page around the game: the canvas and its scale, the stylus, the keys, the page's
+// visibility, the sounds, the system box, the one copy a browser runs, the device root in the
+// browser's storage and the offline cache. The game's module calls in through Module.web; the
+// page never calls the module: while the game sleeps it only collects what happens.
+'use strict';
+
+(function () {
+    const kWidth = 240;
+    const kHeight = 320;
+
+    // What the page hands the game, in the order it happened. The backend turns each into the
+    // window messages the desktop's events become.
+    const kEvent = { pressed: 1, released: 2, moved: 3, keyDown: 4, keyUp: 5, hidden: 6, shown: 7, comeForward: 8 };
+
+    // Keys the game reads that the browser would otherwise act on (scroll, find, leave full screen).
+    const kKeptKeys = new Set([8, 13, 19, 27, 32, 37, 38, 39, 40, 114, 115]);
+
+    const element = (id) => document.getElementById(id);
+
+    const web = {
+        events: [],
+        canvas: null,
+        context: null,
+        image: null,
+        away: false,
+        pressIgnored: null,
+        wakeSleeper: null,
+        audio: null,
+        source: null,
+        soundEndsAt: 0,
+        fs: null,
+        root: '',
+        storing: 0,
+        firstFrameShown: false,
+    };
+
+    function push(kind, first = 0, x = 0, y = 0) {
+        web.events.push([kind, first, x, y]);
+    }
+
+    web.takeEvent = () => web.events.shift() || null;
+
+    // The game's waits: over when the time is up, or at once when the page is hidden or shown
+    // again, so a save on leaving does not wait for a throttled timer.
+    web.sleep = (milliseconds) => new Promise((resolve) => {
+        const done = () => {
+            clearTimeout(timer);
+            web.wakeSleeper = null;
+            resolve();
+        };
+        const timer = setTimeout(done, milliseconds);
+        web.wakeSleeper = done;
+    });
+
+    function wake() {
+        if (web.wakeSleeper) {
+            web.wakeSleeper();
+        }
+    }
+
+    // The largest whole number of device pixels for each back-buffer pixel that fits the page,
+    // centred; on a phone held upright that fills the width.
+    function layOut() {
+        const canvas = web.canvas;
+        const ratio = window.devicePixelRatio || 1;
+        const width = document.documentElement.clientWidth * ratio;
+        const height = window.innerHeight * ratio;
+        const scale = Math.max(1, Math.floor(Math.min(width / kWidth, height / kHeight)));
+        canvas.style.width = `${(kWidth * scale) / ratio}px`;
+        canvas.style.height = `${(kHeight * scale) / ratio}px`;
+        canvas.style.left = `${Math.max(0, Math.floor((width - kWidth * scale) / 2)) / ratio}px`;
+        canvas.style.top = `${Math.max(0, Math.floor((height - kHeight * scale) / 2)) / ratio}px`;
+    }
+
+    // Page coordinates to back-buffer coordinates; outside the picture they run past the edges.
+    function position(event) {
+        const box = web.canvas.getBoundingClientRect();
+        return [Math.floor(((event.clientX - box.left) * kWidth) / box.width),
+            Math.floor(((event.clientY - box.top) * kHeight) / box.height)];
+    }
+
+    function isStylus(event) {
+        return event.isPrimary && (event.pointerType !== 'mouse' || event.button === 0);
+    }
+
+    function onPointerDown(event) {
+        if (!isStylus(event)) {
+            return;
+        }
+        event.preventDefault();
+        unlockSound();
+        // A game put away comes back with a tap, as a window does with a click; the tap does
+        // nothing else.
+        if (web.away) {
+            web.pressIgnored = event.pointerId;
+            push(kEvent.comeForward);
+            return;
+        }
+        web.canvas.setPointerCapture(event.pointerId);
+        push(kEvent.pressed, 0, ...position(event));
+    }
+
+    // A stylus only moves while it touches the screen.
+    function onPointerMove(event) {
+        if (event.isPrimary && (event.buttons & 1) !== 0 && web.pressIgnored !== event.pointerId) {
+            push(kEvent.moved, 0, ...position(event));
+        }
+    }
+
+    function onPointerUp(event) {
+        if (!isStylus(event)) {
+            return;
+        }
+        if (web.pressIgnored === event.pointerId) {
+            web.pressIgnored = null;
+            return;
+        }
+        push(kEvent.released, 0, ...position(event));
+    }
+
+    // A touch the browser took away ends off the screen, where a release does nothing.
+    function onPointerCancel(event) {
+        if (event.isPrimary && web.pressIgnored !== event.pointerId) {
+            push(kEvent.released, 0, -1, -1);
+        }
+        web.pressIgnored = null;
+    }
+
+    function onKey(event, kind) {
+        if (event.ctrlKey || event.metaKey || event.altKey) {
+            return;
+        }
+        if (!element('box').hidden) {
+            if (kind === kEvent.keyDown && (event.key === 'Enter' || event.key === 'Escape' || event.key === ' ')) {
+                event.preventDefault();
+                element('box-ok').click();
+            }
+            return;
+        }
+        if (kKeptKeys.has(event.keyCode)) {
+            event.preventDefault();
+        }
+        unlockSound();
+        push(kind, event.keyCode);
+    }
+
+    function onVisibilityChange() {
+        push(document.hidden ? kEvent.hidden : kEvent.shown);
+        wake();
+    }
+
+    web.openWindow = () => {
+        if (!web.canvas) {
+            return false;
+        }
+        web.canvas.addEventListener('pointerdown', onPointerDown);
+        web.canvas.addEventListener('pointermove', onPointerMove);
+        web.canvas.addEventListener('pointerup', onPointerUp);
+        web.canvas.addEventListener('pointercancel', onPointerCancel);
+        web.canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+        window.addEventListener('keydown', (event) => onKey(event, kEvent.keyDown));
+        window.addEventListener('keyup', (event) => onKey(event, kEvent.keyUp));
+        document.addEventListener('visibilitychange', onVisibilityChange);
+        return true;
+    };
+
+    web.openCanvas = () => {
+        web.context = web.canvas ? web.canvas.getContext('2d', { alpha: false }) : null;
+        if (!web.context) {
+            return false;
+        }
+        web.image = web.context.createImageData(kWidth, kHeight);
+        return true;
+    };
+
+    // The frame as red, green, blue and opaque bytes, row by row from the top.
+    web.showFrame = (pixels) => {
+        web.image.data.set(pixels);
+        web.context.putImageData(web.image, 0, 0);
+        if (!web.firstFrameShown) {
+            web.firstFrameShown = true;
+            performance.mark('korvalis-first-frame');
+            element('loading').hidden = true;
+        }
+    };
+
+    // Put away, the game keeps its last frame, dimmed, until a tap brings it back.
+    web.putAway = () => {
+        web.away = true;
+        web.canvas.classList.add('away');
+    };
+
+    web.bringBack = () => {
+        web.away = false;
+        web.canvas.classList.remove('away');
+    };
+
+    web.showEnded = () => {
+        element('ended').hidden = false;
+    };
+
+    // The system's box: over everything, until OK. The text also goes to the console.
+    web.showBox = (caption, text, warning) => {
+        (warning ? console.warn : console.log)(`[${caption}] ${text}`);
+        const box = element('box');
+        element('box-caption').textContent = caption;
+        element('box-text').textContent = text;
+        box.classList.toggle('warning', warning !== 0);
+        box.hidden = false;
+        element('box-ok').focus();
+        return new Promise((resolve) => {
+            element('box-ok').onclick = () => {
+                box.hidden = true;
+                resolve();
+            };
+        });
+    };
+
+    // One copy of the game on the page's device root: the first page holds a lock while it
+    // lives. A second one asks the first to come back and says where the game is.
+    web.claimInstance = () => {
+        const channel = 'BroadcastChannel' in window ? new BroadcastChannel('korvalis') : null;
+        if (!navigator.locks) {
+            return Promise.resolve(1);
+        }
+        return new Promise((resolve) => {
+            navigator.locks.request('korvalis-device', { ifAvailable: true }, (lock) => {
+                if (!lock) {
+                    channel?.postMessage('come-forward');
+                    element('another').hidden = false;
+                    element('loading').hidden = true;
+                    resolve(0);
+                    return null;
+                }
+                if (channel) {
+                    channel.onmessage = (message) => message.data === 'come-forward' && push(kEvent.comeForward);
+                }
+                resolve(1);
+                return new Promise(() => {});
+            });
+        });
+    };
+
+    // Sounds: PCM WAV files of 8 or 16 bits, decoded here; null for anything else.
+    function decodeWave(bytes) {
+        const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+        const tag = (at) => String.fromCharCode(bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]);
+        if (bytes.length < 12 || tag(0) !== 'RIFF' || tag(8) !== 'WAVE') {
+            return null;
+        }
+        let format = null;
+        let samples = null;
+        for (let at = 12; at + 8 <= bytes.length;) {
+            const size = view.getUint32(at + 4, true);
+            const body = at + 8;
+            const end = Math.min(body + size, bytes.length);
+            if (tag(at) === 'fmt ' && end - body >= 16) {
+                format = { code: view.getUint16(body, true), channels: view.getUint16(body + 2, true),
+                    rate: view.getUint32(body + 4, true), bits: view.getUint16(body + 14, true) };
+            } else if (tag(at) === 'data') {
+                samples = [body, end];
+            }
+            at = body + size + (size & 1);
+        }
+        if (!format || !samples || format.code !== 1 || (format.bits !== 8 && format.bits !== 16) ||
+            format.channels < 1 || format.channels > 2 || format.rate < 3000 || format.rate > 192000) {
+            return null;
+        }
+        const sampleBytes = format.bits / 8;
+        const frameBytes = format.channels * sampleBytes;
+        const frames = Math.floor((samples[1] - samples[0]) / frameBytes);
+        if (frames === 0) {
+            return null;
+        }
+        const buffer = new AudioBuffer({ length: frames, numberOfChannels: format.channels, sampleRate: format.rate });
+        for (let c = 0; c < format.channels; ++c) {
+            const channel = buffer.getChannelData(c);
+            for (let f = 0, at = samples[0] + c * sampleBytes; f < frames; ++f, at += frameBytes) {
+                channel[f] = sampleBytes === 2 ? view.getInt16(at, true) / 32768 : (view.getUint8(at) - 128) / 128;
+            }
+        }
+        return buffer;
+    }
+
+    // The platform's own sound: a short soft tone.
+    function defaultTone() {
+        const rate = 44100;
+        const frames = Math.floor(rate * 0.15);
+        const buffer = new AudioBuffer({ length: frames, numberOfChannels: 1, sampleRate: rate });
+        const channel = buffer.getChannelData(0);
+        for (let k = 0; k < frames; ++k) {
+            const fade = Math.min(1, k / 400, (frames - k) / 2000);
+            const wave = Math.sin((2 * Math.PI * 660 * k) / rate) + 0.3 * Math.sin((2 * Math.PI * 990 * k) / rate);
+            channel[k] = (wave * fade * 7000) / 32768;
+        }
+        return buffer;
+    }
+
+    function audio() {
+        if (!web.audio && window.AudioContext) {
+            try {
+                web.audio = new AudioContext();
+            } catch (error) {
+                console.warn(`no sound: ${error.message}`);
+            }
+        }
+        return web.audio;
+    }
+
+    // Browsers start sound only after the player has touched the page.
+    function unlockSound() {
+        const context = audio();
+        if (context && context.state === 'suspended') {
+            context.resume();
+        }
+    }
+
+    web.soundPlaying = () => performance.now() < web.soundEndsAt;
+
+    web.stopSound = () => {
+        if (web.source) {
+            web.source.stop();
+            web.source = null;
+        }
+        web.soundEndsAt = 0;
+    };
+
+    // Modes: 0 plays unless a sound plays, 1 takes over from it, 2 takes over with the default
+    // tone. 1 when the sound started; 0 when it was dropped or is no sound this page can play.
+    web.playWave = (bytes, mode) => {
+        const context = audio();
+        if (!context || (mode === 0 && web.soundPlaying())) {
+            return 0;
+        }
+        let buffer = null;
+        try {
+            buffer = mode === 2 ? defaultTone() : decodeWave(bytes);
+        } catch (error) {
+            buffer = null;
+        }
+        if (!buffer) {
+            return 0;
+        }
+        web.stopSound();
+        const source = context.createBufferSource();
+        source.buffer = buffer;
+        source.connect(context.destination);
+        source.start();
+        web.source = source;
+        web.soundEndsAt = performance.now() + buffer.duration * 1000;
+        return 1;
+    };
+
+    // The device root lives in the browser's storage: loaded before the game starts, and stored
+    // whole whenever the game flushes a file (every save does), while the game waits. Each store
+    // is counted, so the console and the tests can wait until none is left.
+    web.loadRoot = (fs, idbfs, root) => {
+        web.fs = fs;
+        web.root = root;
+        const store = idbfs.syncfs;
+        idbfs.syncfs = (mount, populate, done) => {
+            ++web.storing;
+            store(mount, populate, (error) => {
+                --web.storing;
+                if (error) {
+                    console.warn(`the browser's storage could not be ${populate ? 'read' : 'written'}: ${error}`);
+                }
+                done(error);
+            });
+        };
+        try {
+            fs.mkdir(root);
+            fs.mount(idbfs, {}, root);
+        } catch (error) {
+            console.warn(`the device root stays in memory: ${error.message}`);
+            return Promise.resolve(0);
+        }
+        return new Promise((resolve) => fs.syncfs(true, (error) => resolve(error ? 0 : 1)));
+    };
+
+    web.storeRoot = () => web.fs.syncfs(false, () => {});
+
+    web.saved = async () => {
+        while (web.storing > 0) {
+            await new Promise((resolve) => setTimeout(resolve, 10));
+        }
+    };
+
+    web.readDeviceFile = (path) => {
+        try {
+            return web.fs.readFile(`${web.root}/${path}`);
+        } catch (error) {
+            return null;
+        }
+    };
+
+    // The canvas takes its place before the game starts, and again whenever the page changes size.
+    web.canvas = element('screen');
+    layOut();
+    window.addEventListener('resize', layOut);
+    element('ended-again').addEventListener('click', () => location.reload());
+
+    window.Module = {
+        web,
+        print: (text) => console.log(text),
+        printErr: (text) => console.warn(text),
+    };
+
+    // The page works offline once it has been loaded.
+    if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+        window.addEventListener('load', () => {
+            navigator.serviceWorker.register('sw.js').catch((error) => console.warn(`no offline copy: ${error.message}`));
+        });
+    }
+}());
