@@ -15,6 +15,7 @@
 #include "platform/InstallFolder.h"
 #include "platform/Present.h"
 #include "platform/SystemMessageBox.h"
+#include "platform/Window.h"
 #include "rules/GameBoard.h"
 #include "sound/PlaySound.h"
 #include "sound/SoundBuffer.h"
@@ -22,8 +23,6 @@
 namespace {
 
 constexpr int32_t kFrameMilliseconds = 20;
-constexpr uint32_t kWaitStepMilliseconds = 5;
-
 
 bool isOnScreen(Point point) {
     return point.x >= 0 && point.x <= 239 && point.y >= 0 && point.y <= 319;
@@ -87,14 +86,17 @@ void actOnKeys(GameBoard& game) {
     }
 }
 
-// Dispatches messages until the frame has lasted 20 ms, sleeping in 5 ms steps.
+// Dispatches messages until the frame has lasted 20 ms. Before each look at the queue it waits
+// on it, not in the handheld's 5 ms sleeps: the wait returns at once for a message already
+// waiting, a message is handled as it comes, and an idle game sleeps until the frame is due.
 void waitForFrameEnd(uint32_t frameStart) {
+    uint32_t frameEnd = frameStart + kFrameMilliseconds;
     for (;;) {
+        waitForMessageUntil(frameEnd);
         pumpMessages();
         if (static_cast<int32_t>(GetTickCount() - frameStart) >= kFrameMilliseconds) {
             return;
         }
-        Sleep(kWaitStepMilliseconds);
     }
 }
 

@@ -1,12 +1,14 @@
 #include <deque>
 
 #include "platform/BackBuffer.h"
+#include "platform/Clock.h"
 #include "platform/InstanceLock.h"
 #include "platform/Window.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlOptions.h"
 #include "platform/sdl/SdlScreen.h"
 #include "platform/sdl/SdlSignals.h"
+#include "platform/sdl/SdlSound.h"
 
 namespace {
 
@@ -197,6 +199,17 @@ bool takeWindowMessage(WindowMessage& out) {
     out = gWaiting.front();
     gWaiting.pop_front();
     return true;
+}
+
+// SDL wakes at the first event or at the timeout; a signal or a second copy's request is seen at
+// the next frame, at most one frame later.
+void waitForMessageUntil(uint32_t deadline) {
+    auto remaining = static_cast<int32_t>(deadline - GetTickCount());
+    if (!gWaiting.empty() || remaining <= 0) {
+        return;
+    }
+    pauseSoundWhenSilent();
+    SDL_WaitEventTimeout(nullptr, remaining);
 }
 
 void minimizeGameWindow() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/BackBuffer.h"
+#include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Present.h"
 #include "platform/Window.h"
@@ -147,6 +148,18 @@ TEST_F(SdlBackend, F11TogglesFullScreenAndNeverReachesTheGame) {
     WindowMessage none{};
     EXPECT_FALSE(takeWindowMessage(none) || takeWindowMessage(none));
     EXPECT_FALSE(isFull());
+}
+
+// Without an event the wait lasts until the deadline; an event waiting ends it at once.
+TEST_F(SdlBackend, TheWaitEndsAtTheDeadlineOrAtAnEvent) {
+    uint32_t start = GetTickCount();
+    waitForMessageUntil(start + 30);
+    EXPECT_GE(static_cast<int32_t>(GetTickCount() - start), 25);  // SDL counts its own milliseconds
+    pushKey(SDL_KEYDOWN, SDLK_LEFT);
+    start = GetTickCount();
+    waitForMessageUntil(start + 60000);
+    EXPECT_LT(static_cast<int32_t>(GetTickCount() - start), 30000);
+    expectMessage(next(), 256, 37, 0);
 }
 
 TEST_F(SdlBackend, FocusAndTheCloseButtonBecomeWindowMessages) {
