@@ -3,6 +3,7 @@
 #include "app/AppStates.h"
 #include "app/GameContext.h"
 #include "app/InputState.h"
+#include "app/KeptPicture.h"
 #include "app/StartUp.h"
 #include "app/Suspension.h"
 #include "app/WindowProc.h"
@@ -23,6 +24,9 @@
 namespace {
 
 constexpr int32_t kFrameMilliseconds = 20;
+// Signals and a second copy's request are no window events: an idle game looks for them four
+// times a second.
+constexpr uint32_t kIdleLookMilliseconds = 250;
 
 bool isOnScreen(Point point) {
     return point.x >= 0 && point.x <= 239 && point.y >= 0 && point.y <= 319;
@@ -36,14 +40,17 @@ void deliverStylus(GameBoard& game) {
     if (takeStylusPress()) {
         if (penTracking == 0) {
             penTracking = 1;
+            noteInput();
             onStylusDown(game, Point(input.stylusX, input.stylusY));
         }
         clearMovePosition();
     } else if (penTracking == 1) {
         if (!input.penDown) {
             penTracking = 0;
+            noteInput();
             onStylusUp(game, Point(input.stylusX, input.stylusY));
         } else if (input.moveX >= 0 && input.moveY >= 0) {
+            noteInput();
             onStylusMove(game, Point(input.moveX, input.moveY));
             clearMovePosition();
         }
@@ -160,15 +167,19 @@ bool beginMainLoop() {
 }
 
 void runFrame() {
+    runFrameFrom(GetTickCount());
+}
+
+void runFrameFrom(uint32_t frameStart) {
     GameBoard& game = gameBoard();
-    uint32_t frameStart = GetTickCount();
+    beginFramePicture();
     whileBusy([&] {
         deliverStylus(game);
         actOnKeys(game);
     });
     endFrameInput();
     waitForFrameEnd(frameStart);
-    if (!isSuspended()) {
+    if (!isSuspended() && !keepPicture()) {
         whileBusy([&] { renderFrame(game, GetScreenSurface()); });
         present();
     }
@@ -180,8 +191,18 @@ void runMainLoop() {
         return;
     }
     for (;;) {
-        runFrame();
+        runFrameFrom(nextFrameStart());
     }
+}
+
+uint32_t nextFrameStart() {
+    uint32_t next = GetTickCount();
+    if (!frameWasKept()) {
+        return next;
+    }
+    waitForMessageUntil(next + kIdleLookMilliseconds);
+    uint32_t framesSkipped = (GetTickCount() - next) / kFrameMilliseconds;
+    return next + framesSkipped * kFrameMilliseconds;
 }
 
 bool onStylusDown(GameBoard&, Point point) {
