@@ -130,7 +130,8 @@ TEST_F(SdlBackend, KeysArriveAsTheHandheldsCodes) {
 // the game sees none of it.
 TEST_F(SdlBackend, F11TogglesFullScreenAndNeverReachesTheGame) {
     auto isFull = [] {
-        return (SDL_GetWindowFlags(sdlScreen().window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+        Uint32 flags = SDL_GetWindowFlags(sdlScreen().window);
+        return (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
     };
     pushKey(SDL_KEYDOWN, SDLK_F11);
     SDL_Event held{};
