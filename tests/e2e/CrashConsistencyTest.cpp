@@ -113,7 +113,7 @@ TEST(CrashConsistency, AKilledSaveLeavesTheOldOrTheNewFilesAndTheNextStartReadsT
     unsigned seed = asked != nullptr ? static_cast<unsigned>(std::stoul(asked)) : kSeed;
     std::printf("random delays from seed %u (KORVALIS_CRASH_SEED=%u repeats them)\n", seed, seed);
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delay(0, 20000);
+    std::uniform_int_distribution<int> delay(0, 10000);
 
     TestDeviceRoot root;
     {
@@ -130,7 +130,9 @@ TEST(CrashConsistency, AKilledSaveLeavesTheOldOrTheNewFilesAndTheNextStartReadsT
     for (int kill = 0; kill < kKills; ++kill) {
         int registryBefore = found.registry;
         int wonGamesBefore = found.wonGames;
+        // The kill comes at a random moment of the loop of saves, however long the start took.
         SaveLoop loop(root, {});
+        ASSERT_EQ(loop.line(), "ready");
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         loop.kill();
         int saved = -1;
@@ -141,7 +143,7 @@ TEST(CrashConsistency, AKilledSaveLeavesTheOldOrTheNewFilesAndTheNextStartReadsT
         killedWhileSaving += saved >= 0 ? 1 : 0;
 
         // The step being saved when the kill came is the one after the last told, or, before
-        // any was told, the one after the step the registry held.
+        // any was told, the one after the step the registry held, which the loop began from.
         int next = (saved >= 0 ? saved : registryBefore) + 1;
         found = startAgain(root);
         SCOPED_TRACE("kill " + std::to_string(kill) + ", last step saved " + std::to_string(saved));
