@@ -22,6 +22,9 @@ public:
     // Each frame: cancels a search the board has moved on from, takes its answer, and gives
     // what was asked once the board is in view.
     virtual void lookForAnswer(GameBoard& game, bool boardInView) = 0;
+
+    // Whether an answer is on its way: the frame loop then looks every frame.
+    virtual bool searching() const = 0;
 };
 
 // The program's advice, or null without one; the program links the one it has.

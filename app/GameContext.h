@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/InputState.h"
+#include "app/KeptPicture.h"
 #include "app/UserInterface.h"
 #include "board/GameView.h"
 #include "ui/FrameHost.h"
@@ -46,6 +47,9 @@ public:
     // boxes it shows may all pump messages. A close arriving then is held until they are done.
     int32_t busy = 0;
     bool closeHeld = false;
+
+    // What the frame loop knows of the picture on the display, so an idle frame draws nothing.
+    KeptPicture keptPicture;
 
     std::unique_ptr<GameView> view;
     std::unique_ptr<MenuBar> menuBar;

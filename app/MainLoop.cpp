@@ -1,9 +1,11 @@
 #include "app/MainLoop.h"
 
+#include "app/Advice.h"
 #include "app/AppStates.h"
 #include "app/DesktopKeys.h"
 #include "app/GameContext.h"
 #include "app/InputState.h"
+#include "app/KeptPicture.h"
 #include "app/StartUp.h"
 #include "app/Suspension.h"
 #include "app/WindowProc.h"
@@ -16,6 +18,7 @@
 #include "platform/InstallFolder.h"
 #include "platform/Present.h"
 #include "platform/SystemMessageBox.h"
+#include "platform/Window.h"
 #include "rules/GameBoard.h"
 #include "sound/PlaySound.h"
 #include "sound/SoundBuffer.h"
@@ -23,8 +26,9 @@
 namespace {
 
 constexpr int32_t kFrameMilliseconds = 20;
-constexpr uint32_t kWaitStepMilliseconds = 5;
-
+// Signals and a second copy's request are no window events: an idle game looks for them four
+// times a second.
+constexpr uint32_t kIdleLookMilliseconds = 250;
 
 bool isOnScreen(Point point) {
     return point.x >= 0 && point.x <= 239 && point.y >= 0 && point.y <= 319;
@@ -38,14 +42,17 @@ void deliverStylus(GameBoard& game) {
     if (takeStylusPress()) {
         if (penTracking == 0) {
             penTracking = 1;
+            noteInput();
             onStylusDown(game, Point(input.stylusX, input.stylusY));
         }
         clearMovePosition();
     } else if (penTracking == 1) {
         if (!input.penDown) {
             penTracking = 0;
+            noteInput();
             onStylusUp(game, Point(input.stylusX, input.stylusY));
         } else if (input.moveX >= 0 && input.moveY >= 0) {
+            noteInput();
             onStylusMove(game, Point(input.moveX, input.moveY));
             clearMovePosition();
         }
@@ -89,14 +96,17 @@ void actOnKeys(GameBoard& game) {
     actOnDesktopKeys(game);
 }
 
-// Dispatches messages until the frame has lasted 20 ms, sleeping in 5 ms steps.
+// Dispatches messages until the frame has lasted 20 ms. Before each look at the queue it waits
+// on it, not in the handheld's 5 ms sleeps: the wait returns at once for a message already
+// waiting, a message is handled as it comes, and an idle game sleeps until the frame is due.
 void waitForFrameEnd(uint32_t frameStart) {
+    uint32_t frameEnd = frameStart + kFrameMilliseconds;
     for (;;) {
+        waitForMessageUntil(frameEnd);
         pumpMessages();
         if (static_cast<int32_t>(GetTickCount() - frameStart) >= kFrameMilliseconds) {
             return;
         }
-        Sleep(kWaitStepMilliseconds);
     }
 }
 
@@ -160,17 +170,22 @@ bool beginMainLoop() {
 }
 
 void runFrame() {
+    runFrameFrom(GetTickCount());
+}
+
+void runFrameFrom(uint32_t frameStart) {
     GameBoard& game = gameBoard();
-    uint32_t frameStart = GetTickCount();
+    beginFramePicture();
     whileBusy([&] {
         deliverStylus(game);
         actOnKeys(game);
     });
     endFrameInput();
     waitForFrameEnd(frameStart);
-    if (!isSuspended()) {
+    if (!isSuspended() && !keepPicture()) {
         whileBusy([&] { renderFrame(game, GetScreenSurface()); });
         present();
+        notePresented();
     }
     Sleep(0);
 }
@@ -180,8 +195,19 @@ void runMainLoop() {
         return;
     }
     for (;;) {
-        runFrame();
+        runFrameFrom(nextFrameStart());
     }
+}
+
+uint32_t nextFrameStart() {
+    uint32_t next = GetTickCount();
+    const Advice* advice = gameContext().advice.get();
+    if (!frameWasKept() || (advice != nullptr && advice->searching())) {
+        return next;
+    }
+    waitForMessageUntil(next + kIdleLookMilliseconds);
+    uint32_t framesSkipped = (GetTickCount() - next) / kFrameMilliseconds;
+    return next + framesSkipped * kFrameMilliseconds;
 }
 
 bool onStylusDown(GameBoard&, Point point) {

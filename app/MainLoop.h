@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "foundation/Point.h"
 
 class GameBoard;
@@ -14,6 +16,16 @@ bool beginMainLoop();
 
 // One frame: input, key commands, the 20 ms wait, then drawing and presenting.
 void runFrame();
+
+// The same frame, begun at the given time, which may have passed.
+void runFrameFrom(uint32_t frameStart);
+
+// When the next frame begins: now, or, after a frame that kept its picture, when input comes. The
+// frames that follow such a frame do nothing until then, so the loop sleeps (a quarter of a
+// second at the most) and the frame the input comes in begins on the beat of 20 ms frames, when
+// it would have begun had every frame between run. This is the desktop's own: the handheld ran
+// every frame.
+uint32_t nextFrameStart();
 
 // Draws the current application state into the surface.
 void renderFrame(GameBoard& game, Surface& surface);

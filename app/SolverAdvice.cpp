@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/KeptPicture.h"
 #include "persist/SettingsRecord.h"
 #include "rules/BoardEvents.h"
 #include "rules/GameBoard.h"
@@ -166,6 +167,8 @@ void SolverAdvice::giveHint(GameBoard& game, const Position& position, bool auto
     hint_ = known_->moves[next];
     hintAt_ = position;
     selectPile(game, hint_->from);
+    // The halo comes without input: the kept picture must be drawn again.
+    noteInput();
 }
 
 std::unique_ptr<Advice> makeAdvice() {

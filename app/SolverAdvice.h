@@ -25,7 +25,7 @@ public:
     int32_t answersGiven() const { return answersGiven_; }
     const std::string& lastMessage() const { return lastMessage_; }
 
-    bool searching() const { return worker_.running(); }
+    bool searching() const override { return worker_.running(); }
 
 private:
     // What is known of one position: the verdict, and for a won game the line from there, with

@@ -2,6 +2,7 @@
 
 #include "app/GameContext.h"
 #include "app/InputState.h"
+#include "app/KeptPicture.h"
 #include "app/Suspension.h"
 #include "persist/GameData.h"
 #include "persist/SettingsRecord.h"
@@ -70,6 +71,7 @@ void closeGame() {
 }
 
 int32_t windowProc(uint32_t message, uint32_t first, uint32_t second) {
+    noteInput();
     switch (message) {
         case msg::activate:
             return onActivate(first);

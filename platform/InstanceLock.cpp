@@ -1,6 +1,7 @@
 #include "platform/InstanceLock.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -161,6 +162,12 @@ InstanceRole claimInstance() {
 
 bool takeActivationRequest() {
     if (gListener < 0) {
+        return false;
+    }
+    // Asked at every look at the queue: a look without a caller must cost little, and a refused
+    // accept makes and drops a whole socket.
+    pollfd listener{gListener, POLLIN, 0};
+    if (::poll(&listener, 1, 0) <= 0) {
         return false;
     }
     bool asked = false;

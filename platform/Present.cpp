@@ -92,7 +92,18 @@ uint8_t greyLevel(uint16_t pixel) {
     return static_cast<uint8_t>((red + green + blue) >> 3);
 }
 
+namespace {
+
+uint32_t gPresents = 0;
+
+}  // namespace
+
+uint32_t presentCount() {
+    return gPresents;
+}
+
 void present() {
+    ++gPresents;
     DisplayProperties display = displayProperties();
     FrameBuffer frame = beginDraw();
     const uint16_t* pixels = backBuffer();

@@ -15,6 +15,12 @@ bool createGameWindow();
 // Takes the next waiting message, if there is one; false when none waits.
 bool takeWindowMessage(WindowMessage& out);
 
+// Gives the processor away until a message waits or the tick count reaches the deadline, whichever
+// comes first; returns at once when one waits already or the deadline has passed. It may return
+// early. The handheld slept in 5 ms steps between looks at its queue; a desktop program that
+// wakes only for its next frame or its input leaves the processor idle.
+void waitForMessageUntil(uint32_t deadline);
+
 // The desktop leaves a suspended game visible beside other work; only an explicit suspend
 // request puts it away, and resuming brings it back to the front.
 void minimizeGameWindow();

@@ -34,6 +34,12 @@ const std::vector<uint32_t>& sleeps() {
 
 namespace headless::detail {
 
+void advanceClockTo(uint32_t ticks) {
+    if (static_cast<int32_t>(ticks - gTicks) > 0) {
+        gTicks = ticks;
+    }
+}
+
 void resetClock() {
     gTicks = 0x00A00000u;
     gSleeps.clear();

@@ -5,6 +5,12 @@
 #include "platform/Window.h"
 #include "platform/headless/Headless.h"
 
+namespace headless::detail {
+
+void advanceClockTo(uint32_t ticks);
+
+}  // namespace headless::detail
+
 namespace {
 
 struct Scheduled {
@@ -37,6 +43,16 @@ bool takeWindowMessage(WindowMessage& out) {
     out = gScript.front().message;
     gScript.pop_front();
     return true;
+}
+
+// The virtual clock goes straight to the next scripted message or to the deadline, so a wait takes
+// no real time and every message arrives at its own time.
+void waitForMessageUntil(uint32_t deadline) {
+    uint32_t until = deadline;
+    if (!gScript.empty() && static_cast<int32_t>(gScript.front().at - deadline) < 0) {
+        until = gScript.front().at;
+    }
+    headless::detail::advanceClockTo(until);
 }
 
 void minimizeGameWindow() {

@@ -72,12 +72,13 @@ SdlScreen& sdlScreen() {
     return screen;
 }
 
+int wholeScale(int width, int height) {
+    int scale = width / kScreenWidth < height / kScreenHeight ? width / kScreenWidth : height / kScreenHeight;
+    return scale < 1 ? 1 : scale;
+}
+
 SDL_Rect letterbox(int windowWidth, int windowHeight) {
-    int scale = windowWidth / kScreenWidth < windowHeight / kScreenHeight ? windowWidth / kScreenWidth
-                                                                          : windowHeight / kScreenHeight;
-    if (scale < 1) {
-        scale = 1;
-    }
+    int scale = wholeScale(windowWidth, windowHeight);
     int width = kScreenWidth * scale;
     int height = kScreenHeight * scale;
     return SDL_Rect{(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};

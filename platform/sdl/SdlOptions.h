@@ -4,7 +4,7 @@
 
 // How the desktop shows the handheld's screen.
 struct SdlOptions {
-    int scale = 2;   // whole screen pixels per back-buffer pixel
+    int scale = 0;   // whole screen pixels per back-buffer pixel; 0 for the largest that fits the desktop
     int depth = 16;  // the display depth whose conversion is shown: 16, 8 or 4
 };
 

@@ -15,6 +15,9 @@ struct SdlScreen {
 
 SdlScreen& sdlScreen();
 
+// The largest whole scale at which the 240 x 320 picture fits in the given size, at least 1.
+int wholeScale(int width, int height);
+
 // Where the 240 x 320 picture lies in a window of the given size: centred, at the largest
 // whole scale that fits (at least 1).
 SDL_Rect letterbox(int windowWidth, int windowHeight);

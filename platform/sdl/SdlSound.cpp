@@ -17,6 +17,7 @@ namespace {
 
 SDL_AudioDeviceID gDevice = 0;
 SDL_AudioSpec gDeviceFormat{};
+bool gPaused = true;
 
 // The device format, in which every sound is queued.
 constexpr int kRate = 44100;
@@ -81,6 +82,15 @@ const std::vector<uint8_t>& defaultSound() {
 
 bool isPlaying() {
     return SDL_GetQueuedAudioSize(gDevice) > 0;
+}
+
+// Every sound is queued through here, so the device plays whenever something waits in its queue.
+void queueSamples(const std::vector<uint8_t>& samples) {
+    SDL_QueueAudio(gDevice, samples.data(), static_cast<Uint32>(samples.size()));
+    if (gPaused) {
+        SDL_PauseAudioDevice(gDevice, 0);
+        gPaused = false;
+    }
 }
 
 // An empty queue is not yet silence: the device still plays the buffer it holds.
@@ -153,7 +163,8 @@ bool openSdlSound() {
         std::fprintf(stderr, "korvalis: no sound device (%s): the game runs without sound\n", reason.c_str());
         return false;
     }
-    SDL_PauseAudioDevice(gDevice, 0);
+    // Paused until the first sound: an idle device costs nothing.
+    gPaused = true;
     return true;
 }
 
@@ -171,7 +182,7 @@ void playWaveBytes(const uint8_t* bytes, uint32_t size) {
     }
     std::vector<uint8_t> samples = decode(bytes, size);
     if (!samples.empty()) {
-        SDL_QueueAudio(gDevice, samples.data(), static_cast<Uint32>(samples.size()));
+        queueSamples(samples);
     }
 }
 
@@ -189,7 +200,7 @@ void playWaveFile(const char16_t* devicePath, bool synchronous, bool allowDefaul
     }
     // A sound played from its file takes over from whatever was playing.
     SDL_ClearQueuedAudio(gDevice);
-    SDL_QueueAudio(gDevice, samples.data(), static_cast<Uint32>(samples.size()));
+    queueSamples(samples);
     if (synchronous) {
         waitUntilSilent();
     }
@@ -198,5 +209,14 @@ void playWaveFile(const char16_t* devicePath, bool synchronous, bool allowDefaul
 void stopSound() {
     if (gDevice != 0) {
         SDL_ClearQueuedAudio(gDevice);
+    }
+}
+
+// Once the queue is empty the device has taken the last samples: a paused device still plays the
+// buffer it holds and goes on with silence.
+void pauseSoundWhenSilent() {
+    if (gDevice != 0 && !gPaused && !isPlaying()) {
+        SDL_PauseAudioDevice(gDevice, 1);
+        gPaused = true;
     }
 }

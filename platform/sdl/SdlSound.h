@@ -4,3 +4,7 @@
 // nothing else changes. False when there is none.
 bool openSdlSound();
 void closeSdlSound();
+
+// The device is paused while nothing plays, so an idle game feeds no silence to it. Called
+// before the game waits for its next frame.
+void pauseSoundWhenSilent();

@@ -1,12 +1,14 @@
 #include <deque>
 
 #include "platform/BackBuffer.h"
+#include "platform/Clock.h"
 #include "platform/InstanceLock.h"
 #include "platform/Window.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlOptions.h"
 #include "platform/sdl/SdlScreen.h"
 #include "platform/sdl/SdlSignals.h"
+#include "platform/sdl/SdlSound.h"
 
 namespace {
 
@@ -55,7 +57,30 @@ void translateWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
+// Full screen fills the desktop with the picture at its largest whole scale, centred on black.
+void toggleFullScreen() {
+    SDL_Window* window = sdlScreen().window;
+    bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // The new size arrives as an event, which shows the picture again.
+    sdlScreen().needsRedraw = true;
+}
+
+// F11 belongs to the desktop: it switches full screen and never reaches the game.
+bool isDesktopKey(const SDL_KeyboardEvent& event) {
+    if (event.keysym.sym != SDLK_F11) {
+        return false;
+    }
+    if (event.type == SDL_KEYDOWN && event.repeat == 0) {
+        toggleFullScreen();
+    }
+    return true;
+}
+
 void translateKey(const SDL_KeyboardEvent& event, uint32_t message) {
+    if (isDesktopKey(event)) {
+        return;
+    }
     int32_t code = virtualKeyFor(event.keysym.sym);
     if (code != 0) {
         queue(message, static_cast<uint32_t>(code), 0);
@@ -97,6 +122,37 @@ void translate(const SDL_Event& event) {
     }
 }
 
+// Without a scale asked for, the window is as large as the desktop's free area lets it be at a
+// whole scale, frame included: crisp on any screen.
+int windowScale(int frameWidth, int frameHeight) {
+    if (sdlOptions().scale > 0) {
+        return sdlOptions().scale;
+    }
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        return 1;
+    }
+    return wholeScale(usable.w - frameWidth, usable.h - frameHeight);
+}
+
+// The window manager's frame is known only once the window is shown: a window whose frame would
+// run off the free area takes the next smaller scale.
+void fitTheFrame(SDL_Window* window, int scale) {
+    SDL_PumpEvents();
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) {
+        return;
+    }
+    int framed = windowScale(left + right, top + bottom);
+    if (framed < scale) {
+        SDL_SetWindowSize(window, kScreenWidth * framed, kScreenHeight * framed);
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+}
+
 }  // namespace
 
 // The lock is claimed once; asking again gives the same answer.
@@ -110,7 +166,7 @@ bool createGameWindow() {
     if (screen.window != nullptr) {
         return true;
     }
-    int scale = sdlOptions().scale;
+    int scale = windowScale(0, 0);
     // Straight to the X server's shared memory: presenting costs least this way.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -120,6 +176,7 @@ bool createGameWindow() {
         return false;
     }
     SDL_SetWindowMinimumSize(screen.window, kScreenWidth, kScreenHeight);
+    fitTheFrame(screen.window, scale);
     return true;
 }
 
@@ -142,6 +199,17 @@ bool takeWindowMessage(WindowMessage& out) {
     out = gWaiting.front();
     gWaiting.pop_front();
     return true;
+}
+
+// SDL wakes at the first event or at the timeout; a signal or a second copy's request is seen at
+// the next frame, at most one frame later.
+void waitForMessageUntil(uint32_t deadline) {
+    auto remaining = static_cast<int32_t>(deadline - GetTickCount());
+    if (!gWaiting.empty() || remaining <= 0) {
+        return;
+    }
+    pauseSoundWhenSilent();
+    SDL_WaitEventTimeout(nullptr, remaining);
 }
 
 void minimizeGameWindow() {

@@ -1,11 +1,15 @@
 #include <emscripten.h>
 
+#include <algorithm>
 #include <deque>
 
+#include "platform/Clock.h"
 #include "platform/Window.h"
 #include "platform/web/WebKeys.h"
 
 namespace {
+
+constexpr int32_t kWaitStepMilliseconds = 5;
 
 // What the page collected, as korvalis-page.js numbers it.
 enum class PageEvent : int32_t { pressed = 1, released, moved, keyDown, keyUp, hidden, shown, comeForward };
@@ -99,6 +103,16 @@ bool takeWindowMessage(WindowMessage& out) {
     out = gWaiting.front();
     gWaiting.pop_front();
     return true;
+}
+
+// The page's events arrive only while the game gives the page back, so the wait is taken in
+// short steps and may end before the deadline.
+void waitForMessageUntil(uint32_t deadline) {
+    int32_t left = static_cast<int32_t>(deadline - GetTickCount());
+    if (!gWaiting.empty() || left <= 0) {
+        return;
+    }
+    Sleep(static_cast<uint32_t>(std::min(left, kWaitStepMilliseconds)));
 }
 
 // A page cannot minimise itself: it dims the last frame until a tap brings the game back.

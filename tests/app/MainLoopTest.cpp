@@ -15,14 +15,17 @@ TEST_F(Loop, StartUpDrawsTheSplashOnceWithoutPresenting) {
     EXPECT_EQ(headless::presentCount(), 0);
 }
 
-TEST_F(Loop, AFrameLastsTwentyMillisecondsWaitedInFiveMillisecondSteps) {
+// The wait is on the queue until the frame is due, with a message in the middle or without;
+// the frame ends with its yield.
+TEST_F(Loop, AFrameLastsTwentyMillisecondsWaitedOnTheQueue) {
     size_t sleepsBefore = headless::sleeps().size();
     uint32_t start = now();
+    headless::scheduleKeyDown(start + 7, 40);
     runFrame();
     EXPECT_EQ(now() - start, 20u);
     std::vector<uint32_t> sleeps(headless::sleeps().begin() + static_cast<long>(sleepsBefore),
                                  headless::sleeps().end());
-    EXPECT_EQ(sleeps, (std::vector<uint32_t>{5, 5, 5, 5, 0}));
+    EXPECT_EQ(sleeps, (std::vector<uint32_t>{0}));
     EXPECT_EQ(fake::calls(), (std::vector<std::string>{"drawSplash"}));
     EXPECT_EQ(headless::presentCount(), 1);
 }

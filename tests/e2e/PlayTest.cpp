@@ -2,7 +2,12 @@
 // to the win with taps alone, as a player would.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstring>
+#include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,9 +17,11 @@
 #include "graphics/Surface.h"
 #include "platform/WindowMessages.h"
 #include "persist/SettingsRecord.h"
+#include "platform/BackBuffer.h"
 #include "platform/Clock.h"
 #include "app/EntryRoutine.h"
 #include "platform/headless/Headless.h"
+#include "rules/BoardEvents.h"
 #include "rules/GameBoard.h"
 #include "rules/PilePositions.h"
 #include "ui/MenuBar.h"
@@ -140,6 +147,144 @@ TEST_F(Play, AMoveLargerThanTheRoomShowsWhyForTwoSeconds) {
         buzzed = buzzed || sound.path == "\\Windows\\Default.wav";
     }
     EXPECT_TRUE(buzzed);
+}
+
+// A frame that keeps the picture leaves on the display just what drawing would have shown: game 1
+// played to the win, with idle frames after each tap and key, checked after every frame.
+TEST_F(Play, AnIdleFrameLeavesTheDisplayAsDrawingWould) {
+    int kept = 0;
+    auto runChecked = [&](int frames) {
+        for (int k = 0; k < frames; ++k) {
+            int presents = headless::presentCount();
+            runFrame();
+            kept += headless::presentCount() == presents ? 1 : 0;
+            SettingsRecord& settings = settingsRecord();
+            bool steady = (settings.state == AppState::playing || settings.state == AppState::won) &&
+                          menuBar().activePanel == nullptr && !menuBar().anyOpen() && !context_.suspended &&
+                          context_.redrawUnderMenu == 0;
+            if (!steady) {
+                continue;
+            }
+            renderFrame(gameBoard(), GetScreenSurface());
+            ASSERT_EQ(std::memcmp(headless::frameBuffer().data(), backBuffer(), kBackBufferPixels * 2), 0)
+                << "the display is behind the game after " << presents << " frames presented";
+        }
+    };
+    auto tapChecked = [&](Point at) {
+        uint32_t now = GetTickCount();
+        headless::scheduleStylusDown(now + 1, at.x, at.y);
+        headless::scheduleStylusUp(now + 2, at.x, at.y);
+        runChecked(6);
+    };
+    tapChecked(Point(120, 160));
+    tapChecked(Point(120, 200));
+    for (int32_t code : {39, 37, 39}) {  // nothing to redo, nothing to undo
+        headless::scheduleKeyDown(GetTickCount() + 3, code);
+        runChecked(4);
+    }
+    for (const std::string& move : gameOneSolution()) {
+        if (settingsRecord().state != AppState::playing) {
+            break;
+        }
+        tapChecked(pilePoint(move[0]));
+        tapChecked(pilePoint(move[1]));
+        headless::scheduleKeyDown(GetTickCount() + 3, 37);
+        runChecked(3);
+        headless::scheduleKeyDown(GetTickCount() + 3, 39);
+        runChecked(3);
+    }
+    EXPECT_EQ(settingsRecord().state, AppState::won);
+    runChecked(10);
+    EXPECT_GT(kept, 500);
+}
+
+// What the display showed at the end of each frame that presented: the time, the number of
+// frames presented so far and a hash of the last one.
+struct Showing {
+    uint32_t at;
+    int presents;
+    uint64_t picture;
+    bool operator==(const Showing&) const = default;
+};
+
+void PrintTo(const Showing& showing, std::ostream* out) {
+    *out << "{at end" << static_cast<int32_t>(showing.at) << ", frame " << showing.presents << ", " << std::hex
+         << showing.picture << std::dec << "}";
+}
+
+uint64_t pictureHash() {
+    uint64_t hash = 14695981039346656037u;
+    for (uint8_t byte : headless::frameBuffer()) {
+        hash = (hash ^ byte) * 1099511628211u;
+    }
+    return hash;
+}
+
+// Frames run until the given time, every one or, skipping those with nothing to do, as the
+// desktop's loop runs them.
+std::vector<Showing> runUntil(uint32_t end, bool skipIdleFrames) {
+    std::vector<Showing> shown;
+    while (static_cast<int32_t>(GetTickCount() - end) < 0) {
+        int presents = headless::presentCount();
+        if (skipIdleFrames) {
+            runFrameFrom(nextFrameStart());
+        } else {
+            runFrame();
+        }
+        if (headless::presentCount() != presents && static_cast<int32_t>(GetTickCount() - end) < 0) {
+            shown.push_back({GetTickCount() - end, headless::presentCount(), pictureHash()});
+        }
+    }
+    return shown;
+}
+
+// The loop that sleeps through idle frames shows every frame the loop that runs them all shows,
+// at the same time: both run the same play from the same start, one in a child process.
+TEST_F(Play, SleepingThroughIdleFramesShowsTheSameFramesAtTheSameTimes) {
+    tap(Point(120, 160));
+    runFrame();
+    tap(Point(120, 200));
+    ASSERT_EQ(settingsRecord().state, AppState::playing);
+    GameBoard& game = gameBoard();
+    uint32_t now = GetTickCount();
+    Point top = inside(columnPosition(game, 0, game.columns[0].iSize - 1));
+    Point cell = inside(freecellPosition(game, 0));
+    headless::scheduleStylusDown(now + 501, top.x, top.y);
+    headless::scheduleStylusUp(now + 517, top.x, top.y);
+    headless::scheduleStylusDown(now + 1303, cell.x, cell.y);
+    headless::scheduleStylusUp(now + 1304, cell.x, cell.y);
+    headless::scheduleKeyDown(now + 2111, 37);
+    headless::scheduleKeyUp(now + 2190, 37);
+    headless::scheduleKeyDown(now + 2999, 39);
+    headless::scheduleStylusDown(now + 3701, 20, 10);
+    headless::scheduleStylusUp(now + 3702, 20, 10);
+    headless::scheduleStylusDown(now + 4507, 20, 10);
+    headless::scheduleStylusUp(now + 4533, 20, 10);
+    uint32_t end = now + 6000;
+
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeEnds[0]);
+        std::vector<Showing> every = runUntil(end, false);
+        ssize_t bytes = static_cast<ssize_t>(every.size() * sizeof(Showing));
+        _exit(write(pipeEnds[1], every.data(), static_cast<size_t>(bytes)) == bytes ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    std::vector<Showing> every;
+    Showing one{};
+    while (read(pipeEnds[0], &one, sizeof one) == static_cast<ssize_t>(sizeof one)) {
+        every.push_back(one);
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    EXPECT_EQ(runUntil(end, true), every);
+    EXPECT_GT(every.size(), 10u);
 }
 
 TEST_F(Play, TheArrowKeysUndoRedoAndRestart) {
@@ -314,4 +459,21 @@ TEST_F(Play, TheMenusStartANewGameAndSwitchAutoplayOff) {
                   autoplayOn ? 1 : 0)
             << autoplayOn;
     }
+}
+
+// An idle board is kept on the display without being drawn again; a box that comes without
+// input (as the solver's answer does) leaves it to be drawn again once the box is gone.
+TEST_F(Play, ABoxShownOnAnIdleBoardIsGoneInTheNextFrame) {
+    tap(Point(120, 160));
+    runFrame();
+    tap(Point(120, 200));
+    ASSERT_EQ(settingsRecord().state, AppState::playing);
+    for (int k = 0; k < 3; ++k) {
+        runFrame();
+    }
+    std::vector<uint16_t> board(GetScreenSurface().pixels, GetScreenSurface().pixels + 240 * 320);
+    boardEvents().showMessage("This game can still be won.", "Can I still win?", SoundId::none, 2000);
+    ASSERT_NE(std::vector<uint16_t>(GetScreenSurface().pixels, GetScreenSurface().pixels + 240 * 320), board);
+    runFrame();
+    EXPECT_EQ(std::vector<uint16_t>(GetScreenSurface().pixels, GetScreenSurface().pixels + 240 * 320), board);
 }

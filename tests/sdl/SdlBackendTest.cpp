@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/BackBuffer.h"
+#include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Present.h"
 #include "platform/Window.h"
@@ -125,6 +126,43 @@ TEST_F(SdlBackend, KeysArriveAsTheHandheldsCodes) {
     }
 }
 
+// F11 is the desktop's: it switches full screen and back, a held F11 does not switch again, and
+// the game sees none of it.
+TEST_F(SdlBackend, F11TogglesFullScreenAndNeverReachesTheGame) {
+    auto isFull = [] {
+        Uint32 flags = SDL_GetWindowFlags(sdlScreen().window);
+        return (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    };
+    pushKey(SDL_KEYDOWN, SDLK_F11);
+    SDL_Event held{};
+    held.type = SDL_KEYDOWN;
+    held.key.windowID = SDL_GetWindowID(sdlScreen().window);
+    held.key.keysym.sym = SDLK_F11;
+    held.key.repeat = 1;
+    push(held);
+    pushKey(SDL_KEYUP, SDLK_F11);
+    pushKey(SDL_KEYDOWN, SDLK_LEFT);
+    expectMessage(next(), 256, 37, 0);
+    EXPECT_TRUE(isFull());
+    pushKey(SDL_KEYDOWN, SDLK_F11);
+    pushKey(SDL_KEYUP, SDLK_F11);
+    WindowMessage none{};
+    EXPECT_FALSE(takeWindowMessage(none) || takeWindowMessage(none));
+    EXPECT_FALSE(isFull());
+}
+
+// Without an event the wait lasts until the deadline; an event waiting ends it at once.
+TEST_F(SdlBackend, TheWaitEndsAtTheDeadlineOrAtAnEvent) {
+    uint32_t start = GetTickCount();
+    waitForMessageUntil(start + 30);
+    EXPECT_GE(static_cast<int32_t>(GetTickCount() - start), 25);  // SDL counts its own milliseconds
+    pushKey(SDL_KEYDOWN, SDLK_LEFT);
+    start = GetTickCount();
+    waitForMessageUntil(start + 60000);
+    EXPECT_LT(static_cast<int32_t>(GetTickCount() - start), 30000);
+    expectMessage(next(), 256, 37, 0);
+}
+
 TEST_F(SdlBackend, FocusAndTheCloseButtonBecomeWindowMessages) {
     pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
@@ -177,6 +215,28 @@ TEST(SdlLetterbox, CentresTheLargestWholeScale) {
         EXPECT_EQ(got.w, c.picture.w);
         EXPECT_EQ(got.h, c.picture.h);
     }
+}
+
+TEST(SdlWholeScale, IsTheLargestThatFitsAndAtLeastOne) {
+    struct Case {
+        int width, height, scale;
+    };
+    for (Case c : {Case{1024, 768, 2}, Case{1920, 1040, 3}, Case{3840, 2120, 6}, Case{1280, 959, 2},
+                   Case{720, 2000, 3}, Case{200, 200, 1}, Case{0, 0, 1}}) {
+        EXPECT_EQ(wholeScale(c.width, c.height), c.scale) << c.width << "x" << c.height;
+    }
+}
+
+// Without --scale the window takes the largest whole scale the desktop's free area holds.
+TEST_F(SdlBackend, TheDefaultScaleFitsTheUsableArea) {
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+    int scale = wholeScale(usable.w, usable.h);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(sdlScreen().window, &width, &height);
+    EXPECT_EQ(width, 240 * scale);
+    EXPECT_EQ(height, 320 * scale);
 }
 
 TEST(SdlOptionsParsing, AcceptsScaleAndDepthAndNamesWhatIsWrong) {
