@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "app/Advice.h"
 #include "app/AppStates.h"
 #include "app/GameContext.h"
 #include "app/InputState.h"
-#include "app/Advice.h"
 #include "persist/SettingsRecord.h"
 #include "rules/GameBoard.h"
 #include "rules/NamedPile.h"

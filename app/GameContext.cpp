@@ -1,7 +1,7 @@
 #include "app/GameContext.h"
 
-#include "app/MainLoop.h"
 #include "app/Advice.h"
+#include "app/MainLoop.h"
 #include "app/WindowProc.h"
 #include "board/BoardArt.h"
 #include "board/BoardView.h"

@@ -131,8 +131,7 @@ void inputStylusMove(uint32_t position) {
 }
 
 bool takeStylusPress() {
-    InputState& input = inputState();
-    return take(input.pressPending);
+    return take(inputState().pressPending);
 }
 
 void clearMovePosition() {
@@ -142,38 +141,31 @@ void clearMovePosition() {
 }
 
 bool takeRestart() {
-    InputState& input = inputState();
-    return take(input.restartCommand);
+    return take(inputState().restartCommand);
 }
 
 bool takeExit() {
-    InputState& input = inputState();
-    return take(input.exitCommand);
+    return take(inputState().exitCommand);
 }
 
 bool takeUndo() {
-    InputState& input = inputState();
-    return take(input.undoCommand);
+    return take(inputState().undoCommand);
 }
 
 bool takeRedo() {
-    InputState& input = inputState();
-    return take(input.redoCommand);
+    return take(inputState().redoCommand);
 }
 
 bool takeSuspendA() {
-    InputState& input = inputState();
-    return take(input.suspendCommandA);
+    return take(inputState().suspendCommandA);
 }
 
 bool takeSuspendF4() {
-    InputState& input = inputState();
-    return take(input.suspendCommandF4);
+    return take(inputState().suspendCommandF4);
 }
 
 bool takeSuspendF3() {
-    InputState& input = inputState();
-    return take(input.suspendCommandF3);
+    return take(inputState().suspendCommandF3);
 }
 
 bool takePileKey(char& pile) {
@@ -190,13 +182,11 @@ bool takePileKey(char& pile) {
 }
 
 bool takeWinQuestion() {
-    InputState& input = inputState();
-    return take(input.winQuestionCommand);
+    return take(inputState().winQuestionCommand);
 }
 
 bool takeHint() {
-    InputState& input = inputState();
-    return take(input.hintCommand);
+    return take(inputState().hintCommand);
 }
 
 void endFrameInput() {

@@ -218,7 +218,8 @@ bool SelectGamePanel::testOk(Point point) {
 }
 
 // A game with a move that is neither won nor waiting to be dealt is given up only when the
-// player says so; then it counts as lost, saved at once. True when the new game may be dealt.
+// player says so; then it counts as lost, and the restart that follows saves it at once. True
+// when the new game may be dealt.
 bool SelectGamePanel::mayLeaveCurrentGame() {
     SettingsRecord& settings = settingsRecord();
     bool inProgress = settings.state != AppState::dealRequested && settings.state != AppState::won &&
@@ -230,7 +231,6 @@ bool SelectGamePanel::mayLeaveCurrentGame() {
         return false;
     }
     countGameGivenUp(settings);
-    saveGameData(settings);
     return true;
 }
 
