@@ -93,6 +93,7 @@ int createTempBeside(const std::string& path, std::string& tempPath) {
     std::string pattern = folderOf(path) + "/." + nameOf(path) + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
+    passSaveStep();
     int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
     if (descriptor < 0) {
         tellFailedSave(path, errno);
@@ -106,9 +107,13 @@ int createTempBeside(const std::string& path, std::string& tempPath) {
 }
 
 bool commitTemp(int descriptor, const std::string& tempPath, const std::string& path) {
+    passSaveStep();
     int error = ::fsync(descriptor) == 0 ? 0 : errno;
     if (::close(descriptor) != 0 && error == 0) {
         error = errno;
+    }
+    if (error == 0) {
+        passSaveStep();
     }
     if (error == 0 && ::rename(tempPath.c_str(), path.c_str()) != 0) {
         error = errno;
@@ -118,6 +123,7 @@ bool commitTemp(int descriptor, const std::string& tempPath, const std::string& 
         tellFailedSave(path, error);
         return false;
     }
+    passSaveStep();
     syncFolder(folderOf(path));
     gToldFailures.erase(path);
     return true;
@@ -135,6 +141,7 @@ bool writeAll(int descriptor, const char* bytes, size_t count) {
         if (nextWriteFails()) {
             return false;
         }
+        passSaveStep();
         ssize_t put = ::write(descriptor, bytes + done, count - done);
         if (put < 0 && errno == EINTR) {
             continue;

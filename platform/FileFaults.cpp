@@ -1,10 +1,13 @@
 #include "platform/FileFaults.h"
 
+#include <signal.h>
+
 #include <cerrno>
 
 namespace {
 
 int gWritesUntilFailure = 0;
+int gStepsUntilKill = 0;
 
 }  // namespace
 
@@ -21,4 +24,14 @@ bool nextWriteFails() {
     }
     errno = ENOSPC;
     return true;
+}
+
+void setKilledAtSaveStep(int n) {
+    gStepsUntilKill = n > 0 ? n : 0;
+}
+
+void passSaveStep() {
+    if (gStepsUntilKill != 0 && --gStepsUntilKill == 0) {
+        ::raise(SIGKILL);
+    }
 }

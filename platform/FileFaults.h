@@ -5,3 +5,10 @@
 // errno as a full disk does.
 void setFailingWrite(int n);
 bool nextWriteFails();
+
+// A kill on demand: the n-th step of a save from now (n = 1 is the next one) ends the process at
+// once with SIGKILL, as a kill at that moment would; 0 turns it off. A step is each change a
+// save makes on the disk: the temporary file made, each write, a truncation, the flush, the
+// rename and the folder's flush. The file layer passes each step here before it takes it.
+void setKilledAtSaveStep(int n);
+void passSaveStep();

@@ -51,6 +51,7 @@ bool copyContents(int from, int to) {
             return got == 0;
         }
         for (ssize_t done = 0; done < got;) {
+            passSaveStep();
             ssize_t put = ::write(to, buffer + done, static_cast<size_t>(got - done));
             if (put <= 0) {
                 errno = put == 0 ? EIO : errno;
@@ -156,6 +157,7 @@ uint32_t writeFile(DeviceFile* file, const void* bytes, uint32_t count) {
         if (nextWriteFails()) {
             break;
         }
+        passSaveStep();
         ssize_t put = ::write(file->descriptor, static_cast<const char*>(bytes) + total, count - total);
         if (put < 0 && errno == EINTR) {
             continue;
@@ -190,6 +192,7 @@ bool setEndOfFile(DeviceFile* file) {
         return false;
     }
     off_t here = ::lseek(file->descriptor, 0, SEEK_CUR);
+    passSaveStep();
     return here >= 0 && ::ftruncate(file->descriptor, here) == 0;
 }
 

@@ -1,21 +1,19 @@
-// A game killed at random moments while it saves leaves each of its two files, the won-games
-// file and the registry file, as it was before the save or as the save made it, never torn; the
-// next start reads both without a recovery message.
+// A game killed at any step of its saves leaves each file it saves, the won-games file and the
+// registry file, as it was before the save or as the save made it, never torn; the next start
+// reads them all without a recovery message. The kill comes at a step of the file layer drawn
+// from a fixed seed, so every kill lands inside a save however busy the machine is.
 #include <gtest/gtest.h>
 
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/support/TestDeviceRoot.h"
@@ -24,6 +22,11 @@ namespace {
 
 constexpr int kKills = 200;
 constexpr unsigned kSeed = 20240611;
+// The start's own save and a few more: a save takes about a dozen steps.
+constexpr int kMostSteps = 64;
+
+// The files the save loop checks, by the names its check gives them.
+const std::vector<std::string> kSavedFiles = {"registry", "won-games"};
 
 // The save loop started on the root with the given arguments, its standard output on a pipe.
 class SaveLoop {
@@ -70,8 +73,6 @@ public:
         return text.empty() || text.back() != '\n' ? "" : text.substr(0, text.size() - 1);
     }
 
-    void kill() { ::kill(pid_, SIGKILL); }
-
     // How it ended: its exit status, or 128 and the signal that ended it.
     int end() {
         int status = 0;
@@ -86,34 +87,44 @@ private:
     FILE* output_ = nullptr;
 };
 
-// What a start found: the step each file holds, the messages shown and the copies kept aside.
-struct Found {
-    int registry = -1;
-    int wonGames = -1;
-    int messages = -1;
-    int keptAside = -1;
-};
+// What a start found, by name: the step each saved file holds, the messages shown ("messages")
+// and the copies kept aside ("kept-aside").
+using Found = std::map<std::string, int>;
 
 Found startAgain(const TestDeviceRoot& root) {
     SaveLoop check(root, {"check"});
     std::istringstream words(check.line());
-    std::string name;
     Found found;
-    words >> name >> found.registry >> name >> found.wonGames >> name >> found.messages >> name >> found.keptAside;
+    std::string name;
+    int value = 0;
+    while (words >> name >> value) {
+        found[name] = value;
+    }
     EXPECT_EQ(check.end(), 0);
     return found;
 }
 
-bool isOneOf(int step, std::initializer_list<int> steps) {
-    return std::find(steps.begin(), steps.end(), step) != steps.end();
+// The step a killed loop was saving and the last one it finished: -1 for none.
+struct Told {
+    int saving = -1;
+    int saved = -1;
+};
+
+Told readAll(SaveLoop& loop) {
+    Told told;
+    for (std::string line = loop.line(); !line.empty(); line = loop.line()) {
+        int step = std::stoi(line.substr(line.find(' ') + 1));
+        (line.rfind("saving ", 0) == 0 ? told.saving : told.saved) = step;
+    }
+    return told;
 }
 
 TEST(CrashConsistency, AKilledSaveLeavesTheOldOrTheNewFilesAndTheNextStartReadsThem) {
     const char* asked = std::getenv("KORVALIS_CRASH_SEED");
     unsigned seed = asked != nullptr ? static_cast<unsigned>(std::stoul(asked)) : kSeed;
-    std::printf("random delays from seed %u (KORVALIS_CRASH_SEED=%u repeats them)\n", seed, seed);
+    std::printf("kill steps from seed %u (KORVALIS_CRASH_SEED=%u repeats them)\n", seed, seed);
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delay(0, 10000);
+    std::uniform_int_distribution<int> killStep(1, kMostSteps);
 
     TestDeviceRoot root;
     {
@@ -123,43 +134,42 @@ TEST(CrashConsistency, AKilledSaveLeavesTheOldOrTheNewFilesAndTheNextStartReadsT
         ASSERT_EQ(first.end(), 0);
     }
     Found found = startAgain(root);
-    ASSERT_EQ(found.registry, 1);
-    ASSERT_EQ(found.wonGames, 1);
+    for (const std::string& file : kSavedFiles) {
+        ASSERT_EQ(found[file], 1) << file;
+    }
 
-    int killedWhileSaving = 0;
+    // How often each file was found as it was before the save in flight, and as the save made it.
+    std::map<std::string, int> foundOld;
+    std::map<std::string, int> foundNew;
     for (int kill = 0; kill < kKills; ++kill) {
-        int registryBefore = found.registry;
-        int wonGamesBefore = found.wonGames;
-        // The kill comes at a random moment of the loop of saves, however long the start took.
-        SaveLoop loop(root, {});
-        ASSERT_EQ(loop.line(), "ready");
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
-        loop.kill();
-        int saved = -1;
-        for (std::string line = loop.line(); !line.empty(); line = loop.line()) {
-            saved = std::stoi(line.substr(line.find(' ') + 1));
-        }
-        ASSERT_EQ(loop.end(), 128 + SIGKILL) << "the save loop ended before it was killed";
-        killedWhileSaving += saved >= 0 ? 1 : 0;
+        Found before = found;
+        int step = killStep(random);
+        SaveLoop loop(root, {"killed-at", std::to_string(step)});
+        Told told = readAll(loop);
+        ASSERT_EQ(loop.end(), 128 + SIGKILL) << "the save loop was not killed at step " << step;
 
-        // The step being saved when the kill came is the one after the last told, or, before
-        // any was told, the one after the step the registry held, which the loop began from.
-        int next = (saved >= 0 ? saved : registryBefore) + 1;
         found = startAgain(root);
-        SCOPED_TRACE("kill " + std::to_string(kill) + ", last step saved " + std::to_string(saved));
-        ASSERT_EQ(found.messages, 0);
-        ASSERT_EQ(found.keptAside, 0);
-        if (saved >= 0) {
-            ASSERT_TRUE(isOneOf(found.registry, {saved, next})) << found.registry;
-            ASSERT_TRUE(isOneOf(found.wonGames, {saved, next})) << found.wonGames;
-        } else {
-            ASSERT_TRUE(isOneOf(found.registry, {registryBefore, next})) << found.registry;
-            ASSERT_TRUE(isOneOf(found.wonGames, {wonGamesBefore, next})) << found.wonGames;
+        SCOPED_TRACE("kill " + std::to_string(kill) + " at step " + std::to_string(step) + ", saving " +
+                     std::to_string(told.saving) + ", saved " + std::to_string(told.saved));
+        ASSERT_EQ(found["messages"], 0);
+        ASSERT_EQ(found["kept-aside"], 0);
+        for (const std::string& file : kSavedFiles) {
+            // Killed in the start's own save, a file holds what it held; later, the step before
+            // the one in flight or that step.
+            int old = told.saved >= 0 ? told.saved : before[file];
+            int made = told.saving >= 0 ? told.saving : old;
+            ASSERT_TRUE(found[file] == old || found[file] == made) << file << " holds " << found[file];
+            foundOld[file] += found[file] == old && old != made ? 1 : 0;
+            foundNew[file] += found[file] == made && old != made ? 1 : 0;
         }
     }
-    std::printf("%d kills, %d of them after a save was done, the last step %d\n", kKills, killedWhileSaving,
-                found.registry);
-    EXPECT_GT(killedWhileSaving, kKills / 2);
+    // The kills came both before and after each file was replaced.
+    for (const std::string& file : kSavedFiles) {
+        std::printf("%s: %d kills found it as it was, %d as the save made it\n", file.c_str(), foundOld[file],
+                    foundNew[file]);
+        EXPECT_GT(foundOld[file], 0) << file;
+        EXPECT_GT(foundNew[file], 0) << file;
+    }
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
-// The game saving without end, for the test that kills it at random moments. Started on the
+// The game saving again and again, for the test that kills it inside its saves. Started on the
 // device root that KORVALIS_ROOT names, on the headless backend, it plays the part of a player
 // who finishes game after game: step by step it sets the statistics and the game lists to those
-// of a known series and saves them with the game's own save, printing "ready" once it has
-// started and "saved N" once step N is on the disk. Given "until N" it stops after step N. Given "check" it only starts, as the next
-// start after a kill would, and prints what it found: the step each of the two files holds (-1
-// when it holds none of the series), the messages shown, and the copies kept aside.
+// of a known series and saves them with the game's own save, printing "saving N" before step N
+// is saved and "saved N" once it is on the disk. Given "until N" it stops after step N. Given
+// "killed-at N" it is killed at the N-th step of a save the file layer takes from its start,
+// the start's own save included; it stops after a few saves when that never comes. Given
+// "check" it only starts, as the next start after a kill would, and prints what it found: the
+// step each saved file holds (-1 when it holds none of the series), the messages shown, and the
+// copies kept aside.
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +27,7 @@
 #include "persist/GameData.h"
 #include "persist/GameLists.h"
 #include "persist/SettingsRecord.h"
+#include "platform/FileFaults.h"
 #include "platform/headless/Headless.h"
 #include "ui/MenuBar.h"
 
@@ -47,6 +51,17 @@ struct Step {
 };
 
 constexpr int32_t kCardTheme = 3;  // not the baseline's, so a baseline written in recovery is no step
+
+// The series runs from step 1 to the most games the stored count keeps as it is, then starts
+// again: past it the next start would set the count to 0, and no step would be recognised.
+constexpr int32_t kLastStep = 998;
+
+int32_t stepAfter(int32_t k) {
+    return k >= 1 && k < kLastStep ? k + 1 : 1;
+}
+
+// A kill asked for comes within the first few saves; a loop that outlives them was never killed.
+constexpr int kMostSavesBeforeTheKill = 20;
 
 Step step(int32_t k) {
     Step s{k, k / 2, k % 7, k % 7 + k / 10, k * 7919 % 1000000, {k}, {}};
@@ -81,6 +96,9 @@ void applyStep(SettingsRecord& settings, int32_t k) {
 
 // The step whose registry values the record holds, or -1.
 int32_t registryStep(const SettingsRecord& settings) {
+    if (settings.gamesPlayed < 1 || settings.gamesPlayed > kLastStep) {
+        return -1;
+    }
     Step s = step(settings.gamesPlayed);
     bool same = settings.gamesWon == s.gamesWon && settings.currentStreak == s.currentStreak &&
                 settings.longestStreak == s.longestStreak && settings.gameNumber == s.gameNumber &&
@@ -99,9 +117,20 @@ int32_t listsStep(const SettingsRecord& settings) {
         lost.push_back(lostGameNumber(settings.lostList.iData[k]));
     }
     std::sort(lost.begin(), lost.end());
+    if (won.front() < 1 || won.front() > kLastStep) {
+        return -1;
+    }
     Step s = step(won.front());
     return s.won == won && s.lost == lost ? won.front() : -1;
 }
+
+// The files a save writes, each with the step it holds; the check names them in this order.
+struct SavedFile {
+    const char* name;
+    int32_t (*heldStep)(const SettingsRecord&);
+};
+
+const SavedFile kSavedFiles[] = {{"registry", registryStep}, {"won-games", listsStep}};
 
 int keptAsideCopies() {
     int copies = 0;
@@ -123,11 +152,15 @@ void say(const std::string& line) {
 
 int main(int argc, char** argv) {
     if (std::getenv("KORVALIS_ROOT") == nullptr) {
-        std::fprintf(stderr, "usage: KORVALIS_ROOT=<device root> save_loop [check | until N]\n");
+        std::fprintf(stderr, "usage: KORVALIS_ROOT=<device root> save_loop [check | until N | killed-at N]\n");
         return 2;
     }
     bool check = argc > 1 && std::strcmp(argv[1], "check") == 0;
     int32_t last = argc > 2 && std::strcmp(argv[1], "until") == 0 ? std::atoi(argv[2]) : -1;
+    bool killed = argc > 2 && std::strcmp(argv[1], "killed-at") == 0;
+    if (killed) {
+        setKilledAtSaveStep(std::atoi(argv[2]));
+    }
     auto view = std::make_unique<WatchedView>();
     WatchedView& watched = *view;
     GameContext context(std::move(view), std::make_unique<MenuBar>(), drawSplash);
@@ -136,16 +169,21 @@ int main(int argc, char** argv) {
     }
     SettingsRecord& settings = settingsRecord();
     if (check) {
+        std::string found;
+        for (const SavedFile& file : kSavedFiles) {
+            found += std::string(file.name) + " " + std::to_string(file.heldStep(settings)) + " ";
+        }
         int messages = watched.shown + static_cast<int>(headless::messageBoxes().size());
-        say("registry " + std::to_string(registryStep(settings)) + " won-games " + std::to_string(listsStep(settings)) +
-            " messages " + std::to_string(messages) + " kept-aside " + std::to_string(keptAsideCopies()));
+        say(found + "messages " + std::to_string(messages) + " kept-aside " + std::to_string(keptAsideCopies()));
         return 0;
     }
-    say("ready");
-    for (int32_t k = settings.gamesPlayed + 1; last < 0 || k <= last; ++k) {
+    for (int32_t k = stepAfter(settings.gamesPlayed), saves = 1;; k = stepAfter(k), ++saves) {
+        say("saving " + std::to_string(k));
         applyStep(settings, k);
         saveGameData(settings);
         say("saved " + std::to_string(k));
+        if (k == last || (killed && saves == kMostSavesBeforeTheKill)) {
+            return 0;
+        }
     }
-    return 0;
 }
