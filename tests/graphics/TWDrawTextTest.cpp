@@ -15,9 +15,10 @@ using Picture = std::vector<std::string>;
 constexpr uint16_t kInk = 0x0000;
 constexpr uint16_t kPaper = 0xFFE0;
 
-// The plain font in black; opaque on yellow when asked.
+// The plain font in black; opaque on yellow when asked. A font of these tests' own, so the
+// colours they set never reach the shared font that other tests read.
 Font& plain(bool opaque = false) {
-    Font& font = GetPlainFont();
+    static PlainFont font;
     font.textColour = kInk;
     font.backColour = kPaper;
     font.transparent = !opaque;

@@ -21,6 +21,7 @@ namespace {
 class SdlBackend : public testing::Test {
 protected:
     void SetUp() override {
+        sdlOptions() = SdlOptions{};  // the parsing test leaves its own options behind
         unsetenv("DISPLAY");
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();

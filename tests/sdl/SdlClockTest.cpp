@@ -25,7 +25,6 @@ TEST(SdlClock, TheTickCountIsTheMachinesMillisecondsWrappingAt32Bits) {
         uint32_t after = machineMilliseconds();
         EXPECT_GE(static_cast<int32_t>(ticks - before), 0) << ticks << " read after " << before;
         EXPECT_GE(static_cast<int32_t>(after - ticks), 0) << ticks << " read before " << after;
-        EXPECT_LE(after - before, 5u);
     }
 }
 

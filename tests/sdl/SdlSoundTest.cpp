@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sound/PlaySound.h"
+#include "sound/SoundBuffer.h"
 #include "tests/support/TestDeviceRoot.h"
 
 namespace {
@@ -38,58 +39,74 @@ std::string waveFile(const std::vector<int16_t>& samples) {
     return file + data;
 }
 
-// SDL's disk driver writes what the device plays to a file in the root, played.raw, in real time.
-void playIntoFile(const TestDeviceRoot& root) {
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", (root.path / "played.raw").c_str(), 1);
-    setenv("SDL_DISKAUDIODELAY", "1", 1);
+// SDL's disk driver writes what the device plays to a file in the root, played.raw, as fast as
+// it is asked to. Each test plays into a file of its own and lets go of the device and of the
+// sound buffers at its end, so no test hears a sound another one loaded.
+class SdlSound : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", (root_.path / "played.raw").c_str(), 1);
+        setenv("SDL_DISKAUDIODELAY", "1", 1);
+    }
+    void TearDown() override {
+        destroySoundBuffers();
+        closeSdlSound();
+    }
+
+    std::string played() const { return root_.read("played.raw"); }
+
+    // What the device played once it holds what is looked for, however slowly a busy machine
+    // plays; all it played after a minute when it never does.
+    template <typename Holds>
+    std::string playedOnce(Holds holds) const {
+        std::string sofar = played();
+        for (int k = 0; k < 12000 && !holds(sofar); ++k) {
+            SDL_Delay(5);
+            sofar = played();
+        }
+        return sofar;
+    }
+
+    TestDeviceRoot root_;
+};
+
+bool holdsSound(const std::string& played) {
+    return played.find_first_not_of('\0') != std::string::npos;
 }
 
-TEST(SdlSound, TheClicksSamplesReachTheAudioDevice) {
-    TestDeviceRoot root;
-    playIntoFile(root);
+TEST_F(SdlSound, TheClicksSamplesReachTheAudioDevice) {
     std::vector<int16_t> samples;
     for (int k = 0; k < 4410 * 2; ++k) {
         samples.push_back(static_cast<int16_t>((k * 37) % 20000 - 10000));
     }
-    root.write("Windows/TarnwickSoftware_ButtonClick.wav", waveFile(samples));
+    root_.write("Windows/TarnwickSoftware_ButtonClick.wav", waveFile(samples));
 
     ASSERT_TRUE(openSdlSound()) << SDL_GetError();
     playSound(SoundId::click, true);
-    SDL_Delay(400);
-    closeSdlSound();
-
-    std::string played = root.read("played.raw");
-    std::string start(reinterpret_cast<const char*>(samples.data()), 256);
-    size_t at = played.find(start);
-    ASSERT_NE(at, std::string::npos) << played.size() << " bytes played";
     std::string whole(reinterpret_cast<const char*>(samples.data()), samples.size() * 2);
-    EXPECT_EQ(played.compare(at, whole.size(), whole), 0);
+    std::string played = playedOnce([&](const std::string& sofar) { return sofar.find(whole) != std::string::npos; });
+    EXPECT_NE(played.find(whole), std::string::npos) << played.size() << " bytes played";
 }
 
 // A header with no samples, or an empty file, is a sound of no length: nothing is queued for it,
-// and where the platform's default may stand in, the default plays.
-TEST(SdlSound, AWaveWithoutSamplesPlaysNothingOrTheDefault) {
-    TestDeviceRoot root;
-    playIntoFile(root);
-    root.write("Windows/TarnwickSoftware_ButtonClick.wav", waveFile({}));
-    root.write("Windows/TarnwickSoftware_Cardflick.wav", "");
-    root.write("Windows/Default.wav", waveFile({}));
+// and where the platform's default may stand in, the default plays. The silence can only be
+// heard for a while; a slow machine hears less of it, but never a sound that was not played.
+TEST_F(SdlSound, AWaveWithoutSamplesPlaysNothingOrTheDefault) {
+    root_.write("Windows/TarnwickSoftware_ButtonClick.wav", waveFile({}));
+    root_.write("Windows/TarnwickSoftware_Cardflick.wav", "");
+    root_.write("Windows/Default.wav", waveFile({}));
 
     ASSERT_TRUE(openSdlSound()) << SDL_GetError();
     playSound(SoundId::click, true);
     playSound(SoundId::card, true);
     SDL_Delay(200);
-    std::string silence = root.read("played.raw");
+    EXPECT_FALSE(holdsSound(played()));
     playSound(SoundId::error, true);
-    SDL_Delay(400);
-    closeSdlSound();
-
-    EXPECT_EQ(silence.find_first_not_of('\0'), std::string::npos);
-    EXPECT_NE(root.read("played.raw").find_first_not_of('\0'), std::string::npos);
+    EXPECT_TRUE(holdsSound(playedOnce(holdsSound)));
 }
 
-TEST(SdlSound, TheBuildsSoundFilesDecode) {
+TEST_F(SdlSound, TheBuildsSoundFilesDecode) {
     for (const char* name : {"TarnwickSoftware_ButtonClick.wav", "TarnwickSoftware_Cardflick.wav",
                              "TarnwickSoftware_GameWon.wav", "TarnwickSoftware_GameOver.wav", "Default.wav"}) {
         SDL_AudioSpec wave{};
@@ -105,10 +122,9 @@ TEST(SdlSound, TheBuildsSoundFilesDecode) {
 
 // The back ends' own errors stay quiet, ALSA's as well (its configuration here names no card),
 // and one line says the game has no sound.
-TEST(SdlSound, WithoutAnAudioDeviceOneLineSaysSoAndEverySoundIsSilent) {
-    TestDeviceRoot root;
-    root.write("alsa.conf", "pcm.!default { type hw card nosuchcard }\n");
-    setenv("ALSA_CONFIG_PATH", (root.path / "alsa.conf").c_str(), 1);
+TEST_F(SdlSound, WithoutAnAudioDeviceOneLineSaysSoAndEverySoundIsSilent) {
+    root_.write("alsa.conf", "pcm.!default { type hw card nosuchcard }\n");
+    setenv("ALSA_CONFIG_PATH", (root_.path / "alsa.conf").c_str(), 1);
     for (const char* driver : {"no-such-driver", "alsa"}) {
         setenv("SDL_AUDIODRIVER", driver, 1);
         testing::internal::CaptureStderr();
