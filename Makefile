@@ -38,7 +38,8 @@ desktop-files: test-packages
 # Each fuzz target runs for a bounded time, all at once, starting from its seeds in fuzz/corpus/.
 FUZZ_SECONDS ?= 30
 fuzz: packages fuzz-packages
-	cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DKORVALIS_FUZZ=ON -DKORVALIS_TESTS=OFF
+	cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DKORVALIS_FUZZ=ON -DKORVALIS_TESTS=OFF \
+		-DKORVALIS_WERROR=ON
 	cmake --build build/fuzz -j $(JOBS)
 	bash tools/run-fuzzers.sh build/fuzz/fuzz fuzz/corpus $(FUZZ_SECONDS)
 
@@ -47,11 +48,11 @@ release: packages
 	cmake --build build/release -j $(JOBS)
 
 debug: packages test-packages
-	cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug
+	cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug -DKORVALIS_WERROR=ON
 	cmake --build build/debug -j $(JOBS)
 
 sanitize: packages test-packages
-	cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DKORVALIS_SANITIZE=ON
+	cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DKORVALIS_SANITIZE=ON -DKORVALIS_WERROR=ON
 	cmake --build build/sanitize -j $(JOBS)
 
 # Draws the README's pictures again into docs/ (a test fails when they no longer match the code).
@@ -74,7 +75,7 @@ WEB_PORT ?= 8240
 export NODE_PATH ?= /usr/share/nodejs
 
 web: web-packages release
-	emcmake cmake -S . -B build/emscripten -DCMAKE_BUILD_TYPE=MinSizeRel \
+	emcmake cmake -S . -B build/emscripten -DCMAKE_BUILD_TYPE=MinSizeRel -DKORVALIS_WERROR=ON \
 		-DKORVALIS_NATIVE_BUILD=$(CURDIR)/build/release -DKORVALIS_WEB_OUTPUT=$(CURDIR)/build/web
 	cmake --build build/emscripten -j $(JOBS)
 

@@ -15,9 +15,9 @@ inline std::vector<int32_t> contents(const GVector<int32_t>& list) {
 // The lost list's game numbers, oldest first.
 inline std::vector<int32_t> lostByAge(SettingsRecord& settings) {
     sortLostByStamp(settings);
-    std::vector<int32_t> numbers;
-    for (int32_t entry : contents(settings.lostList)) {
-        numbers.push_back(lostGameNumber(entry));
+    std::vector<int32_t> numbers = contents(settings.lostList);
+    for (int32_t& entry : numbers) {
+        entry = lostGameNumber(entry);
     }
     return numbers;
 }
