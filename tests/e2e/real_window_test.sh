@@ -1,7 +1,9 @@
 #!/bin/bash
 # The real program in a real X window under Xvfb: it starts, shows the splash, deals game 1
 # after a click, moves a card to a freecell with two clicks and another with two keys, and
-# saves and quits on the down arrow.
+# saves and quits on the down arrow. Every wait is for a state (the server's display number, a
+# window, a pixel, the end of the process) within a generous limit, so a busy machine only makes
+# the test slower.
 set -u
 korvalis=$1
 install=$2
@@ -14,14 +16,11 @@ done
 
 work=$(mktemp -d)
 export KORVALIS_ROOT=$work/device SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
-display=:$((100 + $$ % 800))
-Xvfb "$display" -screen 0 800x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY=$display
 game=
+xvfb=
 cleanup() {
     [ -n "$game" ] && kill "$game" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -31,26 +30,36 @@ fail() {
     exit 1
 }
 
+# Runs the command until it succeeds, for at most the given seconds.
+LIMIT=60
+wait_until() {
+    local deadline=$((SECONDS + LIMIT))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+# The server picks a free display and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 800x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+wait_until test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=:$(head -1 "$work/display")
+
 # The colour of a pixel of the game window, at back-buffer coordinates (the window is at scale 2).
 pixel() {
     /usr/bin/import -window "$window" "$work/shot.png" 2>/dev/null &&
         /usr/bin/convert "$work/shot.png" -format "%[hex:p{$(($1 * 2)),$(($2 * 2))}]" info: 2>/dev/null
 }
 
-# Polls until the pixel has the colour: the first screenshots can still be black.
-wait_for_pixel() {
-    for _ in $(seq 1 50); do
-        [ "$(pixel "$1" "$2")" = "$3" ] && return 0
-        sleep 0.2
-    done
-    return 1
+pixel_is() {
+    [ "$(pixel "$1" "$2")" = "$3" ]
 }
 
-for _ in $(seq 1 50); do
-    xdpyinfo >/dev/null 2>&1 && break
-    xdotool getmouselocation >/dev/null 2>&1 && break
-    sleep 0.1
-done
+# Polls until the pixel has the colour: the first screenshots can still be black.
+wait_for_pixel() {
+    wait_until pixel_is "$@"
+}
 # An installed device whose next game is number 1, played without autoplay, so the card moved
 # to a freecell stays there.
 "$install" >/dev/null || fail "korvalis-install failed"
@@ -72,37 +81,39 @@ SETTINGS
 "$korvalis" >"$work/game.log" 2>&1 &
 game=$!
 window=
-for _ in $(seq 1 50); do
+find_window() {
     window=$(xdotool search --name '^Korvalis$' 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled Korvalis appeared"
+    [ -n "$window" ]
+}
+wait_until find_window || fail "no window titled Korvalis appeared"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 480 ] && [ "$HEIGHT" = 640 ] || fail "the window is ${WIDTH}x$HEIGHT, not 480x640"
 
 # The splash's notice is white on the tinted tile.
-white=0
-for _ in $(seq 1 50); do
+shows_notice() {
     /usr/bin/import -window "$window" "$work/shot.png" 2>/dev/null
+    local white
     white=$(/usr/bin/convert "$work/shot.png" -crop 400x80+20+530 -fill black +opaque white -fill white -opaque white \
         -format '%[fx:int(mean*w*h)]' info: 2>/dev/null)
-    [ "${white:-0}" -gt 100 ] && break
-    sleep 0.2
-done
-[ "${white:-0}" -gt 100 ] || fail "the splash shows no notice"
+    [ "${white:-0}" -gt 100 ]
+}
+wait_until shows_notice || fail "the splash shows no notice"
 
 # A click ends the splash and the deal follows: the last card of the first column has a white face,
 # and so, once the deal is over, has the last card dealt, at the foot of the fourth column.
 xdotool mousemove --window "$window" 240 320 click 1
 wait_for_pixel 17 225 FFFFFF || fail "no card was dealt into the first column (pixel $(pixel 17 225))"
 wait_for_pixel 104 225 FFFFFF || fail "the deal did not end (pixel $(pixel 104 225))"
-sleep 0.3
 
-# A click on that card and one on the first freecell move it there.
+# The last card is drawn a frame before the deal ends, and a click in between only ends it. A
+# click on the empty first freecell ends the deal if it still runs and does nothing in play, so
+# the clicks after it are taken in play, however late the game takes them.
 [ "$(pixel 24 88)" != FFFFFF ] || fail "the first freecell is not empty after the deal"
+xdotool mousemove --window "$window" 30 160 click 1
+
+# A click on that card picks it up (it turns black) and one on the first freecell moves it there.
 xdotool mousemove --window "$window" 34 450 click 1
-sleep 0.3
+wait_for_pixel 17 225 000000 || fail "the card was not picked up (pixel $(pixel 17 225))"
 xdotool mousemove --window "$window" 30 160 click 1
 wait_for_pixel 24 88 FFFFFF || fail "the card was not drawn in the freecell (pixel $(pixel 24 88))"
 
@@ -110,17 +121,16 @@ wait_for_pixel 24 88 FFFFFF || fail "the card was not drawn in the freecell (pix
 xdotool windowfocus --sync "$window" 2>/dev/null
 [ "$(pixel 50 88)" != FFFFFF ] || fail "the second freecell is not empty"
 xdotool key --window "$window" 2
-sleep 0.3
+wait_for_pixel 46 225 000000 || fail "the 2 key did not pick up the second column's card (pixel $(pixel 46 225))"
 xdotool key --window "$window" b
 wait_for_pixel 50 88 FFFFFF || fail "the keys did not move a card to the second freecell (pixel $(pixel 50 88))"
 
 # The down arrow says goodbye and ends the program, saving the player's data.
 xdotool key --window "$window" Down
-for _ in $(seq 1 60); do
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$game" 2>/dev/null && fail "the game did not end after the down arrow"
+has_ended() {
+    ! kill -0 "$game" 2>/dev/null
+}
+wait_until has_ended || fail "the game did not end after the down arrow"
 wait "$game"
 status=$?
 game=

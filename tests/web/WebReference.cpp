@@ -1,7 +1,8 @@
 // The frames the page must show, made on the headless backend: the game started on a device
 // root holding the page's registry file, the splash, the deal after a tap, a card picked up and
-// put in a freecell. It writes each frame (RGB 5-6-5, 153 600 bytes) and steps.json, where the
-// page's test reads the taps and the frames to wait for; the menu's "New" entry is there too.
+// put in a freecell, and the Game menu opened. It writes each frame (RGB 5-6-5, 153 600 bytes)
+// and steps.json, where the page's test reads the taps and the frames to wait for; the menu's
+// "New" entry is there too.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -107,10 +108,16 @@ bool play(const std::string& folder) {
         written = written && writeFrame(folder, name);
     };
     step("dealt", Point(120, 160));
+    // The last card shows a frame before the deal ends, and a tap in between only ends it: a tap
+    // on the empty first freecell ends the deal if it still runs and does nothing in play, so the
+    // page takes the taps after it in play, however late it shows its frames.
+    step("deal-over", inside(freecellPosition(game, 0)));
     step("selected", inside(columnPosition(game, 0, game.columns[0].iSize - 1)));
     step("moved", inside(freecellPosition(game, 0)));
     Menu& gameMenu = *menuBar().leftMenus[0];
     tap(centre(gameMenu.box));
+    runFrames(kSettlingFrames);
+    written = written && writeFrame(folder, "menu");
     Point newEntry = centre(gameMenu.children[0]->box);
     std::ofstream file(folder + "/steps.json", std::ios::trunc);
     file << stepsJson(steps, centre(gameMenu.box), newEntry);

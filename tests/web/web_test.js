@@ -12,7 +12,8 @@ const http = require('http');
 const path = require('path');
 
 const [reference, site, output, browserPath] = process.argv.slice(2);
-const kWaitMilliseconds = 15000;
+// A busy machine only makes the page slower: every wait is for a state, within a generous limit.
+const kWaitMilliseconds = 120000;
 const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
     '.webmanifest': 'application/manifest+json', '.data': 'application/octet-stream' };
 
@@ -48,8 +49,8 @@ async function referenceFor(page) {
         { env: { ...process.env, KORVALIS_ROOT: path.join(run, 'root') }, stdio: 'inherit' });
     const steps = JSON.parse(fs.readFileSync(path.join(run, 'steps.json'), 'utf8'));
     const frames = {};
-    for (const step of steps.steps) {
-        frames[step.frame] = fs.readFileSync(path.join(run, `${step.frame}.rgb565`)).toString('base64');
+    for (const name of [...steps.steps.map((step) => step.frame), 'menu']) {
+        frames[name] = fs.readFileSync(path.join(run, `${name}.rgb565`)).toString('base64');
     }
     return { ...steps, frames, folder: run };
 }
@@ -112,6 +113,8 @@ async function playSteps(page, expected, touch, label) {
 // Opens the page, makes the reference for the registry it installed, and reloads it, so the
 // splash shows again from its start.
 async function openGame(context, label, errors) {
+    context.setDefaultTimeout(kWaitMilliseconds);
+    context.setDefaultNavigationTimeout(kWaitMilliseconds);
     const page = await context.newPage();
     page.on('pageerror', (error) => errors.push(`${label}: ${error.message}`));
     page.on('console', (message) => message.type() === 'error' && errors.push(`${label}: ${message.text()}`));
@@ -151,7 +154,7 @@ async function mouseGame(browser, port, errors) {
 
     // A new game counts the one moved in as lost, and is saved at once.
     await tap(page, expected.gameMenu, false);
-    await page.waitForTimeout(300);
+    await waitForFrame(page, expected, 'menu', 'mouse');
     await tap(page, expected.newEntry, false);
     await page.waitForFunction(() => /"GamesPlayed"=dword:00000001/.test(
         new TextDecoder().decode(Module.web.readDeviceFile('registry.reg'))), null, { timeout: kWaitMilliseconds });
@@ -198,7 +201,7 @@ async function main() {
     const port = server.address().port;
     const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
         '--disable-component-update', '--disable-sync'];
-    const browser = await chromium.launch({ executablePath: browserPath, args });
+    const browser = await chromium.launch({ executablePath: browserPath, args, timeout: kWaitMilliseconds });
     const errors = [];
     try {
         await mouseGame(browser, port, errors);
