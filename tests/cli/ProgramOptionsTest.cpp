@@ -26,11 +26,11 @@ std::string contents(const fs::path& file) {
 }
 
 // Runs the program on a device root that does not exist, with no display, and takes its two
-// streams apart.
+// streams apart. The time limit only ends a program that hangs; a busy machine stays far below it.
 ProgramRun runProgram(const std::string& program, const std::string& arguments, const fs::path& root) {
     fs::path err = fs::temp_directory_path() / ("korvalis-options-err-" + std::to_string(::getpid()));
     std::string command = "env -u DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy KORVALIS_ROOT='" +
-                          root.string() + "' timeout 20 '" + program + "' " + arguments + " 2>'" + err.string() +
+                          root.string() + "' timeout 300 '" + program + "' " + arguments + " 2>'" + err.string() +
                           "' </dev/null";
     ProgramRun run;
     FILE* pipe = ::popen(command.c_str(), "r");

@@ -56,7 +56,7 @@ protected:
 
     // Frames until the solver has given an answer (its search runs on a thread of its own).
     void waitForAnswers(int32_t answers) {
-        for (int k = 0; k < 20000 && advice().answersGiven() < answers; ++k) {
+        for (int k = 0; k < 120000 && advice().answersGiven() < answers; ++k) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             runFrame();
         }

@@ -117,21 +117,34 @@ TEST_F(Solver, ASearchStopsAtItsBound) {
     EXPECT_EQ(solvePosition(positionOf(game), false, fewStates, notCancelled).verdict, Verdict::outOfTime);
 }
 
-// The flag is looked at between the search's steps, also once it has begun.
+// The flag is looked at between the search's steps, also once it has begun. A search that a
+// busy machine let end before the flag was raised says nothing, and is run again.
 TEST_F(Solver, ASearchIsCancelledByItsFlag) {
     deal(279853, false);  // a deal the search needs long for
     SearchBounds large;
     large.iterations = 50000000;
     large.storedStates = 50000000;
-    std::atomic<bool> cancelled{true};
-    EXPECT_EQ(solvePosition(positionOf(game), false, large, cancelled).verdict, Verdict::cancelled);
-    cancelled = false;
-    std::thread flagger([&] {
+    Position position = positionOf(game);
+    std::atomic<bool> raised{true};
+    EXPECT_EQ(solvePosition(position, false, large, raised).verdict, Verdict::cancelled);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        std::atomic<bool> cancelled{false};
+        std::atomic<bool> ended{false};
+        Verdict verdict = Verdict::solved;
+        std::thread search([&] {
+            verdict = solvePosition(position, false, large, cancelled).verdict;
+            ended = true;
+        });
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         cancelled = true;
-    });
-    EXPECT_EQ(solvePosition(positionOf(game), false, large, cancelled).verdict, Verdict::cancelled);
-    flagger.join();
+        bool raisedWhileRunning = !ended;
+        search.join();
+        if (raisedWhileRunning) {
+            EXPECT_EQ(verdict, Verdict::cancelled);
+            return;
+        }
+    }
+    FAIL() << "every search ended before its flag was raised";
 }
 
 // A search replaced by another never hands its answer over; the new one does.
