@@ -22,7 +22,8 @@ namespace {
 
 constexpr int kKills = 200;
 constexpr unsigned kSeed = 20240611;
-// The start's own save and a few more: a save takes about a dozen steps.
+// The file steps a kill is drawn from: the start's own save and a few more, a save taking about
+// a dozen (the temporary file, the writes, the flush, the rename, the folder's flush, for each file).
 constexpr int kMostSteps = 64;
 
 // The files the save loop checks, by the names its check gives them.
@@ -124,7 +125,7 @@ TEST(CrashConsistency, AKilledSaveLeavesTheOldOrTheNewFilesAndTheNextStartReadsT
     unsigned seed = asked != nullptr ? static_cast<unsigned>(std::stoul(asked)) : kSeed;
     std::printf("kill steps from seed %u (KORVALIS_CRASH_SEED=%u repeats them)\n", seed, seed);
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> killStep(1, kMostSteps);
+    std::uniform_int_distribution<int> fileStep(1, kMostSteps);
 
     TestDeviceRoot root;
     {
@@ -143,13 +144,13 @@ TEST(CrashConsistency, AKilledSaveLeavesTheOldOrTheNewFilesAndTheNextStartReadsT
     std::map<std::string, int> foundNew;
     for (int kill = 0; kill < kKills; ++kill) {
         Found before = found;
-        int step = killStep(random);
+        int step = fileStep(random);
         SaveLoop loop(root, {"killed-at", std::to_string(step)});
         Told told = readAll(loop);
-        ASSERT_EQ(loop.end(), 128 + SIGKILL) << "the save loop was not killed at step " << step;
+        ASSERT_EQ(loop.end(), 128 + SIGKILL) << "the save loop was not killed at file step " << step;
 
         found = startAgain(root);
-        SCOPED_TRACE("kill " + std::to_string(kill) + " at step " + std::to_string(step) + ", saving " +
+        SCOPED_TRACE("kill " + std::to_string(kill) + " at file step " + std::to_string(step) + ", saving " +
                      std::to_string(told.saving) + ", saved " + std::to_string(told.saved));
         ASSERT_EQ(found["messages"], 0);
         ASSERT_EQ(found["kept-aside"], 0);
