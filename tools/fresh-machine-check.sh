@@ -82,7 +82,7 @@ mountAt /dev/shm -t tmpfs tmpfs
 inside apt-get update -qq
 inside env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq git make
 
-git -C "$repository" bundle create "$root/tmp/korvalis.bundle" "$branch"
+git -C "$repository" bundle create "$root/tmp/korvalis.bundle" "refs/heads/$branch"
 inside git clone -q --branch "$branch" /tmp/korvalis.bundle /root/korvalis
 
 start=$(date +%s)
