@@ -133,8 +133,12 @@ install-check:
 
 # A Debian package of the same files under /usr, with the programs in /usr/games as Debian keeps
 # games, built in build/package of its own; package-check checks what it depends on and lints it.
+# It is built with the hardening flags Debian builds its own packages with.
+HARDENING := DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 package: packages package-packages
-	cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DKORVALIS_TESTS=OFF -DKORVALIS_INSTALL_BINDIR=games
+	cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DKORVALIS_TESTS=OFF -DKORVALIS_INSTALL_BINDIR=games \
+		-DCMAKE_CXX_FLAGS="$$($(HARDENING) CPPFLAGS) $$($(HARDENING) CXXFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$($(HARDENING) LDFLAGS)"
 	cmake --build build/package -j $(JOBS)
 	rm -f build/package/*.deb
 	cd build/package && cpack -G DEB
