@@ -1,7 +1,7 @@
 #!/bin/bash
 # Checks a Debian package of the game: every shared library a program in it needs (the NEEDED
 # entries of readelf -d) comes, as this machine resolves it, from a package its Depends names;
-# and lintian finds no error in it.
+# the packaged installer finds the package's assets; and lintian finds no error in it.
 #   tools/check-package.sh PACKAGE.deb
 set -euo pipefail
 
@@ -58,6 +58,16 @@ for program in $programs; do
         fi
     done
 done
+
+# The packaged installer takes the pictures and sounds the package brings, found from its own
+# folder, not the build's.
+installer=$(find "$tree" -type f -name korvalis-install)
+printf 'RIFF-from-the-package' >"$tree/usr/share/korvalis/Default.wav"
+if ! KORVALIS_ROOT=$tree/root "$installer" >/dev/null ||
+    ! cmp -s "$tree/usr/share/korvalis/Default.wav" "$tree/root/Windows/Default.wav"; then
+    echo "FAIL: the packaged korvalis-install did not lay out a device folder from the package's files"
+    failures=$((failures + 1))
+fi
 
 lintian --fail-on error "$package" || failures=$((failures + 1))
 [ "$failures" -eq 0 ]
