@@ -20,8 +20,9 @@ depends=" $(dpkg-deb -f "$package" Depends | tr ',|' '\n\n' | sed 's/[(:].*//; s
 echo "Depends: $(dpkg-deb -f "$package" Depends)"
 
 # Where the dynamic loader finds a library a program needs (ldd runs only our own programs).
+# Each filter reads its input to the end, so no command of a pipe ends on a closed pipe.
 libraryPath() {
-    ldd "$1" | awk -v name="$2" '$1 == name && $2 == "=>" { print $3; exit }'
+    ldd "$1" | awk -v name="$2" '$1 == name && $2 == "=>" && !found { print $3; found = 1 }'
 }
 
 # The package that installed a library; on a merged /usr the file may be listed under either
@@ -29,7 +30,8 @@ libraryPath() {
 owner() {
     local path=$1 candidate
     for candidate in "$path" "${path#/usr}" "/usr$path" "$(realpath "$path")"; do
-        if dpkg -S "$candidate" 2>/dev/null | head -1 | sed 's/[:,].*//'; then
+        if dpkg -S "$candidate" >"$tree/owner" 2>/dev/null; then
+            sed -n '1s/[:,].*//p' "$tree/owner"
             return 0
         fi
     done
