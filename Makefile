@@ -7,21 +7,24 @@ PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev libfreecell-solver-
 TEST_PACKAGES := xvfb xdotool imagemagick x11-utils desktop-file-utils appstream
 # The fuzz targets are built with clang and its libFuzzer.
 FUZZ_PACKAGES := clang libclang-rt-dev
+# The package is made by CPack, whose dependencies dpkg-shlibdeps finds (with file's help);
+# lintian checks it.
+PACKAGE_PACKAGES := dpkg-dev file lintian
 JOBS ?= $(shell nproc)
 ARGS ?=
 # Where `make install` puts the game; DESTDIR, when given, is put in front of it.
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: play check layers pictures desktop-files build release debug sanitize bench fuzz install package clean packages \
-	test-packages fuzz-packages
+.PHONY: play check layers pictures desktop-files build release debug sanitize bench bench-build fuzz install \
+	install-check package package-check clean packages test-packages fuzz-packages package-packages
 .PHONY: web web-play web-bench web-packages web-test-packages web-if-possible
 
 play: release
 	./build/release/tools/install/korvalis-install
 	./build/release/korvalis $(ARGS)
 
-check: layers desktop-files release debug sanitize web-if-possible
+check: layers desktop-files release debug sanitize web-if-possible bench-build install-check package-check
 	ctest --test-dir build/debug --output-on-failure -j $(JOBS)
 	ctest --test-dir build/sanitize --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory fuzz
@@ -59,10 +62,13 @@ sanitize: packages test-packages
 pictures: debug
 	cmake --build build/debug --target pictures
 
-bench: packages
+bench: bench-build
+	for b in build/bench/bench/*_bench; do $$b; done
+
+# make check builds the benchmarks without running them: their figures belong to a quiet machine.
+bench-build: packages
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release
 	cmake --build build/bench -j $(JOBS)
-	for b in build/bench/bench/*_bench; do $$b; done
 
 packages:
 	@bash tools/ensure-packages.sh $(PACKAGES)
@@ -87,19 +93,20 @@ web-packages:
 	@bash tools/ensure-packages.sh $(WEB_PACKAGES)
 
 # The page's test drives the installed Chromium with playwright-core, which downloads no browser.
+# npm comes from Debian's package, unless the installed Node.js brings its own.
 web-test-packages:
-	@bash tools/ensure-packages.sh chromium
+	@bash tools/ensure-packages.sh chromium $$(command -v npm >/dev/null || echo npm)
 	@mkdir -p build/web-test
 	@cp tests/web/package.json tests/web/package-lock.json build/web-test/
 	@cd build/web-test && npm ci --no-audit --no-fund --loglevel=error
 
-# make check tests the page where the machine has Emscripten and Chromium; elsewhere the test
-# says it is skipped.
+# make check installs what the page and its test need, as it does the other test packages, then
+# builds the page. Only where they cannot be installed (not root, apt or npm failing) is the page
+# left unbuilt, and its test reports itself skipped.
 web-if-possible:
-	@if command -v emcc >/dev/null && command -v chromium >/dev/null; then \
-		$(MAKE) --no-print-directory web && { $(MAKE) --no-print-directory web-test-packages || \
-			echo "playwright-core could not be installed: the web page's test is skipped"; }; \
-	else echo "emcc or chromium not found: the web page is not built and its test is skipped"; fi
+	@if $(MAKE) --no-print-directory web-packages web-test-packages; then \
+		$(MAKE) --no-print-directory web; \
+	else echo "The page's packages could not be installed (see above): the web page is not built and its test is skipped"; fi
 
 # The sizes of the page's files and the time to its first frame, beside the desktop program's.
 web-bench: web web-test-packages
@@ -111,14 +118,34 @@ test-packages:
 fuzz-packages:
 	@bash tools/ensure-packages.sh $(FUZZ_PACKAGES)
 
+package-packages:
+	@bash tools/ensure-packages.sh $(PACKAGE_PACKAGES)
+
 # The programs in bin/, the pictures and sounds in share/korvalis/, the desktop entry, icons,
 # metainfo and manual pages: `make install PREFIX=/usr DESTDIR=/tmp/tree`.
 install: release
 	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)"
 
-# A Debian package of the same tree under /usr, in build/release.
-package: release
-	cd build/release && cpack -G DEB
+# make check installs into a scratch folder, starts the installed programs once and removes it.
+install-check:
+	@tree=$$(mktemp -d) && trap 'rm -rf "$$tree"' EXIT && \
+		$(MAKE) --no-print-directory install DESTDIR="$$tree" && \
+		for program in korvalis korvalis-cli korvalis-install; do "$$tree$(PREFIX)/bin/$$program" --version; done
+
+# A Debian package of the same files under /usr, with the programs in /usr/games as Debian keeps
+# games, built in build/package of its own; package-check checks what it depends on and lints it.
+# It is built with the hardening flags Debian builds its own packages with.
+HARDENING := DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+package: packages package-packages
+	cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DKORVALIS_TESTS=OFF -DKORVALIS_INSTALL_BINDIR=games \
+		-DCMAKE_CXX_FLAGS="$$($(HARDENING) CPPFLAGS) $$($(HARDENING) CXXFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$($(HARDENING) LDFLAGS)"
+	cmake --build build/package -j $(JOBS)
+	rm -f build/package/*.deb
+	cd build/package && cpack -G DEB
+
+package-check: package
+	bash tools/check-package.sh build/package/*.deb
 
 clean:
 	rm -rf build

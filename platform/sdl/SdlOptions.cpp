@@ -29,8 +29,10 @@ const char* sdlUsage() {
     return "usage: korvalis [--scale N] [--depth 16|8|4]\n"
            "       korvalis --help | --version\n"
            "Plays Korvalis Freecell in a window.\n"
-           "  --scale N   shows each screen pixel as N x N desktop pixels, 1 to 16 (2 by default)\n"
-           "  --depth D   shows the game as a display of 16-bit colour (16), 8-bit colour (8) or 4-bit grey (4) does\n"
+           "  --scale N   shows each screen pixel as N x N desktop pixels, 1 to 16; by default the\n"
+           "              largest whole scale that the desktop's free area holds\n"
+           "  --depth D   shows the game as it looks on a display of 16-bit colour (16, the default),\n"
+           "              8-bit colour (8) or 4-bit grey (4)\n"
            "  --help      prints this text\n"
            "  --version   prints the version";
 }

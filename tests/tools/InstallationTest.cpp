@@ -66,12 +66,12 @@ TEST(Installation, KeepsThePlayersFilesAndChangesNothingTheSecondTime) {
     EXPECT_EQ(root.read(TestDeviceRoot::kWonGamesFile).size(), 12u);
 }
 
-// An installed program takes the assets beside its prefix; from the build tree, or where the
-// prefix has no such folder, it takes the build's.
+// An installed program, in the programs' folder this build installs to, takes the assets beside
+// its prefix; from the build tree, or where the prefix has no such folder, it takes the build's.
 TEST(Installation, FindsTheAssetsUnderThePrefixOfAnInstalledProgram) {
     TestDeviceRoot root(false);
     std::filesystem::path prefix = root.path / "usr";
-    std::string program = (prefix / "bin" / "korvalis").string();
+    std::string program = (prefix / KORVALIS_INSTALL_BINDIR / "korvalis").string();
     EXPECT_EQ(assetsFolderFor(program, "/build/assets"), "/build/assets");
     root.write("usr/share/korvalis", "a file, not a folder");
     EXPECT_EQ(assetsFolderFor(program, "/build/assets"), "/build/assets");

@@ -115,7 +115,7 @@ bool installDevice(std::string& problem) {
 }
 
 std::string assetsFolderFor(const std::string& executable, const std::string& buildFolder) {
-    fs::path installed = (fs::path(executable).parent_path() / ".." / "share" / "korvalis").lexically_normal();
+    fs::path installed = (fs::path(executable).parent_path() / KORVALIS_ASSETS_FROM_PROGRAMS).lexically_normal();
     std::error_code error;
     return fs::is_directory(installed, error) ? installed.string() : buildFolder;
 }

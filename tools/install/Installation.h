@@ -11,9 +11,9 @@ bool installDevice(const std::string& assetsFolder, std::string& problem);
 // The same from the assets of this program: see assetsFolder.
 bool installDevice(std::string& problem);
 
-// Where an installed program keeps the assets: <prefix>/share/korvalis beside its
-// <prefix>/bin, when that folder exists; otherwise the build folder that made them, so the
-// programs also run from the build tree.
+// Where an installed program keeps the assets: <prefix>/share/korvalis beside the programs'
+// folder (<prefix>/bin, or <prefix>/games in the Debian package), when that folder exists;
+// otherwise the build folder that made them, so the programs also run from the build tree.
 std::string assetsFolderFor(const std::string& executable, const std::string& buildFolder);
 
 // The folder for the running program.

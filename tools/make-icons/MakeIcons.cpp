@@ -2,11 +2,13 @@
 // ivory badge, taken from the images sheet as make-assets draws it, enlarged by the largest whole
 // factor that fits each size, pixel for pixel, and centred on a transparent square:
 //   make-icons SOURCE-FOLDER OUTPUT-FOLDER SIZE...
-// writes OUTPUT-FOLDER/<N>x<N>/apps/korvalis.png for each size N.
+// writes OUTPUT-FOLDER/<N>x<N>/apps/korvalis.png for each size N, and the emblem as an SVG
+// picture of its pixels in OUTPUT-FOLDER/scalable/apps/korvalis.svg.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "graphics/Surface.h"
 #include "tools/make-assets/ArtLayout.h"
 #include "tools/make-assets/Artwork.h"
+#include "tools/make-icons/ScalableIcon.h"
 #include "tools/png/PngFile.h"
 
 namespace {
@@ -46,6 +49,16 @@ bool writeIcon(const Surface& sheet, int32_t size, const std::filesystem::path& 
     return WritePngFile(icon, (folder / "korvalis.png").string(), true);
 }
 
+bool writeScalableIcon(const Surface& sheet, const std::filesystem::path& output) {
+    std::filesystem::path folder = output / "scalable" / "apps";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    std::ofstream file(folder / "korvalis.svg", std::ios::binary);
+    file << scalableIcon(sheet, art::kEmblem);
+    file.close();
+    return !error && file.good();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,6 +82,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "make-icons: cannot write the %d-pixel icon in %s\n", size, argv[2]);
             return 1;
         }
+    }
+    if (!writeScalableIcon(*sheet, argv[2])) {
+        std::fprintf(stderr, "make-icons: cannot write the scalable icon in %s\n", argv[2]);
+        return 1;
     }
     return 0;
 }
