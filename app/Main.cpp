@@ -44,9 +44,7 @@ int main(int argc, char** argv) {
     if (anotherCopyIsRunning()) {
         return 0;
     }
-    // A new player's first start just works, and a root that lost an installed file mends
-    // itself.
-    if (deviceLacksInstalledFiles() && !installDevice(problem)) {
+    if (!mendDevice(problem)) {
         std::fprintf(stderr, "korvalis: %s\n", problem.c_str());
     }
     if (!openSdlVideo(problem)) {

@@ -5,6 +5,7 @@
 namespace {
 
 int gWritesUntilFailure = 0;
+int gRefusal = 0;
 
 }  // namespace
 
@@ -21,4 +22,12 @@ bool nextWriteFails() {
     }
     errno = ENOSPC;
     return true;
+}
+
+void refuseSaves(int error) {
+    gRefusal = error;
+}
+
+int saveRefusal() {
+    return gRefusal;
 }

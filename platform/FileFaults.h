@@ -5,3 +5,8 @@
 // errno as a full disk does.
 void setFailingWrite(int n);
 bool nextWriteFails();
+
+// A folder that takes no new file on demand, as a read-only root: while set to an errno value,
+// every temporary file a save would make fails with it; 0 turns it off.
+void refuseSaves(int error);
+int saveRefusal();
