@@ -12,6 +12,7 @@
 #include "persist/RegistrySettings.h"
 #include "persist/SettingsRecord.h"
 #include "platform/InstallFolder.h"
+#include "platform/Registry.h"
 #include "rules/GameBoard.h"
 #include "sound/SoundBuffer.h"
 
@@ -53,6 +54,7 @@ GameContext::~GameContext() {
     freeRegistryRecord();
     destroySoundBuffers();
     releaseBoardArt();
+    forgetUnreadableRegistryReplaced();
     setDefaultInstallFolder();
     setInstallFolderKnown(false);
     setFrameHost(nullptr);
