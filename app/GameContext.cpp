@@ -11,8 +11,10 @@
 #include "persist/RegistryRecord.h"
 #include "persist/RegistrySettings.h"
 #include "persist/SettingsRecord.h"
+#include "platform/FileFaults.h"
 #include "platform/InstallFolder.h"
 #include "platform/Registry.h"
+#include "platform/SaveFailures.h"
 #include "rules/GameBoard.h"
 #include "sound/SoundBuffer.h"
 
@@ -54,7 +56,10 @@ GameContext::~GameContext() {
     freeRegistryRecord();
     destroySoundBuffers();
     releaseBoardArt();
+    forgetSaveFailures();
     forgetUnreadableRegistryReplaced();
+    setFailingWrite(0);
+    refuseSaves(0);
     setDefaultInstallFolder();
     setInstallFolderKnown(false);
     setFrameHost(nullptr);

@@ -4,6 +4,7 @@
 
 #include "app/EntryRoutine.h"
 #include "platform/DevicePath.h"
+#include "platform/SaveFailures.h"
 #include "platform/SystemMessageBox.h"
 #include "platform/Window.h"
 #include "platform/sdl/SdlOptions.h"
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
     if (!mendDevice(problem)) {
         std::fprintf(stderr, "korvalis: %s\n", problem.c_str());
     }
+    // What the installation could not write was told here; the screen tells of the game's saves.
+    forgetSaveFailures();
     if (!openSdlVideo(problem)) {
         std::fprintf(stderr, "korvalis: %s\n", problem.c_str());
         MessageBoxW(u"Could not open display. Please close other applications first.", u"ERROR!",
