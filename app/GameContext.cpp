@@ -5,9 +5,11 @@
 #include "app/WindowProc.h"
 #include "board/BoardArt.h"
 #include "board/BoardView.h"
+#include "board/DealAnimation.h"
 #include "foundation/ErrorBox.h"
 #include "graphics/Surface.h"
 #include "panels/Splash.h"
+#include "persist/GameLists.h"
 #include "persist/RegistryRecord.h"
 #include "persist/RegistrySettings.h"
 #include "persist/SettingsRecord.h"
@@ -56,6 +58,8 @@ GameContext::~GameContext() {
     freeRegistryRecord();
     destroySoundBuffers();
     releaseBoardArt();
+    resetDealCounter();
+    resetStampCounter();
     forgetSaveFailures();
     forgetUnreadableRegistryReplaced();
     setFailingWrite(0);
