@@ -5,13 +5,18 @@
 #include "app/WindowProc.h"
 #include "board/BoardArt.h"
 #include "board/BoardView.h"
+#include "board/DealAnimation.h"
 #include "foundation/ErrorBox.h"
 #include "graphics/Surface.h"
 #include "panels/Splash.h"
+#include "persist/GameLists.h"
 #include "persist/RegistryRecord.h"
 #include "persist/RegistrySettings.h"
 #include "persist/SettingsRecord.h"
+#include "platform/FileFaults.h"
 #include "platform/InstallFolder.h"
+#include "platform/Registry.h"
+#include "platform/SaveFailures.h"
 #include "rules/GameBoard.h"
 #include "sound/SoundBuffer.h"
 
@@ -53,6 +58,12 @@ GameContext::~GameContext() {
     freeRegistryRecord();
     destroySoundBuffers();
     releaseBoardArt();
+    resetDealCounter();
+    resetStampCounter();
+    forgetSaveFailures();
+    forgetUnreadableRegistryReplaced();
+    setFailingWrite(0);
+    refuseSaves(0);
     setDefaultInstallFolder();
     setInstallFolderKnown(false);
     setFrameHost(nullptr);

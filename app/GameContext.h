@@ -25,7 +25,9 @@ public:
     // Any of them may be a stand-in, as the tests' recording ones.
     GameContext(std::unique_ptr<GameView> view, std::unique_ptr<MenuBar> bar, SplashPainter splash);
 
-    // Lets every process-wide object of the game go, so the next context starts afresh.
+    // Lets every process-wide object of the game go and puts the counters, the record of failed
+    // saves and the file layer's fault points back as a new process has them, so the next
+    // context starts afresh.
     ~GameContext();
 
     GameContext(const GameContext&) = delete;

@@ -4,6 +4,7 @@
 
 #include "app/EntryRoutine.h"
 #include "platform/DevicePath.h"
+#include "platform/SaveFailures.h"
 #include "platform/SystemMessageBox.h"
 #include "platform/Window.h"
 #include "platform/sdl/SdlOptions.h"
@@ -44,11 +45,11 @@ int main(int argc, char** argv) {
     if (anotherCopyIsRunning()) {
         return 0;
     }
-    // A new player's first start just works, and a root that lost an installed file mends
-    // itself.
-    if (deviceLacksInstalledFiles() && !installDevice(problem)) {
+    if (!mendDevice(problem)) {
         std::fprintf(stderr, "korvalis: %s\n", problem.c_str());
     }
+    // What the installation could not write was told here; the screen tells of the game's saves.
+    forgetSaveFailures();
     if (!openSdlVideo(problem)) {
         std::fprintf(stderr, "korvalis: %s\n", problem.c_str());
         MessageBoxW(u"Could not open display. Please close other applications first.", u"ERROR!",

@@ -3,6 +3,7 @@
 #include "app/Advice.h"
 #include "app/AppStates.h"
 #include "app/DesktopKeys.h"
+#include "app/FailedSaveNotice.h"
 #include "app/GameContext.h"
 #include "app/InputState.h"
 #include "app/KeptPicture.h"
@@ -179,6 +180,7 @@ void runFrameFrom(uint32_t frameStart) {
     whileBusy([&] {
         deliverStylus(game);
         actOnKeys(game);
+        showFailedSaveOnce();
     });
     endFrameInput();
     waitForFrameEnd(frameStart);

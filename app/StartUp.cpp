@@ -13,6 +13,7 @@
 #include "platform/AtomicReplace.h"
 #include "platform/Clock.h"
 #include "platform/ExitProgram.h"
+#include "platform/Registry.h"
 #include "platform/SystemMessageBox.h"
 #include "rules/GameBoard.h"
 
@@ -23,6 +24,25 @@ namespace {
     exitProgram(1);
 }
 
+void showRecoveryMessage() {
+    // The settings record does not exist yet, so the box plays no sound.
+    gameContext().view->showMessage("Configuration Error.\nRecovering baseline config...!", "Problem:",
+                                    SoundId::none, 2000);
+}
+
+// No stored configuration: the baseline. Where the file that held it could not be read (this
+// start's write or the installation before it put it aside), the player is told it was lost.
+bool writeFirstConfiguration(RegistryRecord* record) {
+    if (!writeBaselineConfiguration(record)) {
+        return false;
+    }
+    if (unreadableRegistryReplaced()) {
+        forgetUnreadableRegistryReplaced();
+        showRecoveryMessage();
+    }
+    return true;
+}
+
 // A stored configuration that cannot be read is replaced by the baseline. False when even
 // that cannot be written.
 bool recoverConfiguration(RegistryRecord* record) {
@@ -31,9 +51,8 @@ bool recoverConfiguration(RegistryRecord* record) {
         if (!writeBaselineConfiguration(record)) {
             return false;
         }
-        // The settings record does not exist yet, so the box plays no sound.
-        gameContext().view->showMessage("Configuration Error.\nRecovering baseline config...!", "Problem:",
-                                        SoundId::none, 2000);
+        forgetUnreadableRegistryReplaced();
+        showRecoveryMessage();
     }
     if (record->MajorVersion < 1) {
         record->MajorVersion = 1;
@@ -63,7 +82,7 @@ bool startUp() {
         stopWith(u"Out of memory!");
     }
     if (!registryKeyExists()) {
-        if (!writeBaselineConfiguration(record)) {
+        if (!writeFirstConfiguration(record)) {
             return false;
         }
     } else if (!recoverConfiguration(record)) {

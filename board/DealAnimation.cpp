@@ -36,6 +36,10 @@ int32_t dealCounter() {
     return gDealCounter;
 }
 
+void resetDealCounter() {
+    gDealCounter = 0;
+}
+
 bool dealFinished() {
     return gDealCounter >= kDealtCards;
 }

@@ -11,6 +11,9 @@ void startDealAnimation(GameBoard& game);
 // How many cards of the deal have been shown so far (0 to 52).
 int32_t dealCounter();
 
+// No deal under way, as at the start of the program; for the end of a game's context.
+void resetDealCounter();
+
 // Every card of the deal has been shown.
 bool dealFinished();
 

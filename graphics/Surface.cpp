@@ -34,7 +34,12 @@ Surface::~Surface() {
     }
 }
 
+// The back buffer may be freed and allocated again: the surface always shows the current one,
+// and without one it has no pixels to draw into.
 Surface& GetScreenSurface() {
-    static Surface* screen = new Surface(backBuffer(), kScreenWidth, kScreenHeight);
+    static Surface* screen = new Surface(nullptr, 0, 0);
+    screen->pixels = backBuffer();
+    screen->width = screen->pixels != nullptr ? kScreenWidth : 0;
+    screen->height = screen->pixels != nullptr ? kScreenHeight : 0;
     return *screen;
 }

@@ -23,5 +23,5 @@ public:
     bool ownsPixels = false;
 };
 
-// The surface over the screen's back buffer, made on the first request.
+// The surface over the screen's back buffer as it is now: empty while there is none.
 Surface& GetScreenSurface();

@@ -118,6 +118,10 @@ uint32_t stampCounter() {
     return gStampCounter;
 }
 
+void resetStampCounter() {
+    gStampCounter = 0;
+}
+
 void sortLostByStamp(SettingsRecord& settings) {
     sortValues(settings.lostList.iData, settings.lostList.iSize, stampNotLess);
 }

@@ -25,12 +25,16 @@ int32_t animationSpeedWithin(int32_t speed) {
 void loadSettings(SettingsRecord& settings, RegistryRecord& record) {
     settings.cardTheme = cardThemeWithin(record.CardBack, settings.themeCount);
     settings.animationSpeed = animationSpeedWithin(record.AnimationSpeed);
-    // The won count is held against the played count as stored, before that is corrected.
-    if (record.GamesWon < 0 || record.GamesWon > record.GamesPlayed || record.GamesWon > kMostCountedGames) {
+    // The won count is held against the played count as stored, before that is corrected; a
+    // played count that starts again takes the won count with it, so no more games are won than
+    // played.
+    bool playedRestarts = record.GamesPlayed < 0 || record.GamesPlayed > kMostCountedGames;
+    if (record.GamesWon < 0 || record.GamesWon > record.GamesPlayed || record.GamesWon > kMostCountedGames ||
+        playedRestarts) {
         record.GamesWon = 0;
     }
     settings.gamesWon = record.GamesWon;
-    if (record.GamesPlayed < 0 || record.GamesPlayed > kMostCountedGames) {
+    if (playedRestarts) {
         record.GamesPlayed = 0;
     }
     settings.gamesPlayed = record.GamesPlayed;

@@ -6,16 +6,14 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <set>
 #include <vector>
 
 #include "platform/DevicePath.h"
 #include "platform/FileFaults.h"
 #include "platform/Registry.h"
+#include "platform/SaveFailures.h"
 
 namespace {
 
@@ -38,15 +36,6 @@ void syncFolder(const std::string& folder) {
     }
 }
 
-// The files whose failed save was told; each is told again only after a save of it succeeded.
-std::set<std::string> gToldFailures;
-
-void tellFailedSave(const std::string& path, int error) {
-    if (gToldFailures.insert(path).second) {
-        std::fprintf(stderr, "Could not save %s: %s\n", path.c_str(), std::strerror(error));
-    }
-}
-
 // The names createTempBeside makes for a file: a dot, the file's name, a dot and six letters or
 // digits.
 bool isTempNameOf(const std::string& entry, const std::string& name) {
@@ -66,11 +55,14 @@ bool isTempNameOf(const std::string& entry, const std::string& name) {
 void removeTempsBeside(const std::string& path) {
     std::error_code error;
     std::string name = nameOf(path);
-    for (const auto& entry : std::filesystem::directory_iterator(folderOf(path), error)) {
-        std::string entryName = entry.path().filename().string();
+    // Stepped with the error code: a folder that cannot be read further ends the walk quietly.
+    for (std::filesystem::directory_iterator entry(folderOf(path), error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::string entryName = entry->path().filename().string();
+        std::error_code unknown;
         if ((isTempNameOf(entryName, name) || isTempNameOf(entryName, name + ".bad")) &&
-            entry.symlink_status(error).type() == std::filesystem::file_type::regular) {
-            ::unlink(entry.path().c_str());
+            entry->symlink_status(unknown).type() == std::filesystem::file_type::regular) {
+            ::unlink(entry->path().c_str());
         }
     }
 }
@@ -94,9 +86,10 @@ int createTempBeside(const std::string& path, std::string& tempPath) {
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     passSaveStep();
-    int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
+    int refused = saveRefusal();
+    int descriptor = refused == 0 ? ::mkostemp(name.data(), O_CLOEXEC) : -1;
     if (descriptor < 0) {
-        tellFailedSave(path, errno);
+        tellFailedSave(path, refused != 0 ? refused : errno);
         return -1;
     }
     tempPath = name.data();
@@ -125,7 +118,7 @@ bool commitTemp(int descriptor, const std::string& tempPath, const std::string& 
     }
     passSaveStep();
     syncFolder(folderOf(path));
-    gToldFailures.erase(path);
+    noteFileSaved(path);
     return true;
 }
 

@@ -8,6 +8,7 @@ namespace {
 
 int gWritesUntilFailure = 0;
 int gStepsUntilKill = 0;
+int gRefusal = 0;
 
 }  // namespace
 
@@ -34,4 +35,12 @@ void passSaveStep() {
     if (gStepsUntilKill != 0 && --gStepsUntilKill == 0) {
         ::raise(SIGKILL);
     }
+}
+
+void refuseSaves(int error) {
+    gRefusal = error;
+}
+
+int saveRefusal() {
+    return gRefusal;
 }

@@ -12,3 +12,7 @@ bool nextWriteFails();
 // rename and the folder's flush. The file layer passes each step here before it takes it.
 void setKilledAtSaveStep(int n);
 void passSaveStep();
+// A folder that takes no new file on demand, as a read-only root: while set to an errno value,
+// every temporary file a save would make fails with it; 0 turns it off.
+void refuseSaves(int error);
+int saveRefusal();

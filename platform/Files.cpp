@@ -10,6 +10,7 @@
 #include "platform/AtomicReplace.h"
 #include "platform/DevicePath.h"
 #include "platform/FileFaults.h"
+#include "platform/SaveFailures.h"
 
 // A file opened for writing is really a copy beside it: the writes go to the copy, and closing
 // renames it over the original, unless a write failed, when the original stays whole.
@@ -33,7 +34,7 @@ int openPlainFile(const std::string& path) {
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
-        errno = EINVAL;
+        errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
         return -1;
     }
     ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
@@ -66,6 +67,11 @@ DeviceFile* openCopyForWriting(const std::string& named) {
     std::string path = saveTarget(named);
     int original = openPlainFile(path);
     if (original < 0) {
+        // A missing file is not saved, as the program never creates one; anything else in its
+        // place (a folder, a link that leads nowhere it can go) is a failed save.
+        if (errno != ENOENT) {
+            tellFailedSave(path, errno);
+        }
         return nullptr;
     }
     auto* file = new DeviceFile{};

@@ -26,6 +26,9 @@ constexpr size_t kMostRegistryBytes = 4u << 20;
 // kept beside it before a write replaces it.
 bool gFileNotTaken = false;
 
+// A write replaced such a file: the stored configuration was lost, and start-up says so.
+bool gUnreadableReplaced = false;
+
 std::string sectionName(const char16_t* path) {
     return "HKEY_LOCAL_MACHINE\\" + narrowText(path);
 }
@@ -47,6 +50,7 @@ bool writeDocument() {
         keepBadCopy(registryFilePath());
     }
     bool written = replaceHostFile(registryFilePath(), gDocument.serialize());
+    gUnreadableReplaced = gUnreadableReplaced || (gFileNotTaken && written);
     gFileNotTaken = gFileNotTaken && !written;
     return written;
 }
@@ -173,4 +177,12 @@ bool deleteRegistryKey(const char16_t* path) {
     }
     readDocument();
     return gDocument.remove(sectionName(path)) && writeDocument();
+}
+
+bool unreadableRegistryReplaced() {
+    return gUnreadableReplaced;
+}
+
+void forgetUnreadableRegistryReplaced() {
+    gUnreadableReplaced = false;
 }

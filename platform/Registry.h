@@ -31,3 +31,8 @@ bool deleteRegistryKey(const char16_t* path);
 
 // Where the file lies on the host.
 std::string registryFilePath();
+
+// Whether a write replaced a registry file that could not be read (its bytes kept beside it as
+// registry.reg.bad) since this was last forgotten: the installation at start may have done so.
+bool unreadableRegistryReplaced();
+void forgetUnreadableRegistryReplaced();

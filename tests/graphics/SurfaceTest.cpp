@@ -18,6 +18,20 @@ TEST(Surface, TheScreenSurfaceIsMadeOnceOverTheBackBuffer) {
     EXPECT_FALSE(first.ownsPixels);
 }
 
+// Drawing after the buffer was freed and allocated again goes to the new one, never the old.
+TEST(Surface, TheScreenSurfaceFollowsTheBackBufferItIsOver) {
+    ASSERT_TRUE(allocateBackBuffer());
+    Surface& screen = GetScreenSurface();
+    freeBackBuffer();
+    EXPECT_EQ(GetScreenSurface().pixels, nullptr);
+    EXPECT_EQ(screen.width, 0);
+    EXPECT_EQ(screen.height, 0);
+    ASSERT_TRUE(allocateBackBuffer());
+    EXPECT_EQ(GetScreenSurface().pixels, backBuffer());
+    EXPECT_EQ(screen.width, 240);
+    EXPECT_EQ(screen.height, 320);
+}
+
 TEST(Surface, OffScreenSurfacesOwnTheirPixelsWrappingOnesDoNot) {
     Surface owned(3, 2);
     EXPECT_TRUE(owned.ownsPixels);

@@ -4,7 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+
+#include "platform/FileFaults.h"
 
 #include "tests/support/TestDeviceRoot.h"
 
@@ -84,10 +88,81 @@ TEST(Installation, FindsTheAssetsUnderThePrefixOfAnInstalledProgram) {
     EXPECT_EQ(root.read("Windows/Default.wav"), "RIFF-installed");
 }
 
+// A path that cannot be looked at is reported, the player's link left as it is, and the record
+// still written, so the game starts; the check at start does not stop on it either.
+TEST(Installation, ReportsAWonGamesFileThatIsALoopOfLinks) {
+    TestDeviceRoot root(false);
+    std::filesystem::path file = root.path / TestDeviceRoot::kWonGamesFile;
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::create_symlink(file, file);
+    std::string problem;
+    EXPECT_FALSE(installDevice(problem));
+    EXPECT_NE(problem.find("Too many levels of symbolic links"), std::string::npos) << problem;
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(root.registryText(), TestDeviceRoot::installedRegistry());
+    EXPECT_TRUE(deviceLacksInstalledFiles());
+}
+
+TEST(Installation, ReportsARootWhosePathsAreTooLong) {
+    TestDeviceRoot root(false);
+    std::filesystem::path deep = root.path;
+    while (deep.string().size() < 4000) {
+        deep /= std::string(200, 'd');
+    }
+    std::filesystem::create_directories(deep);
+    setenv("KORVALIS_ROOT", deep.c_str(), 1);
+    std::string problem;
+    EXPECT_FALSE(installDevice(problem));
+    EXPECT_NE(problem.find("File name too long"), std::string::npos);
+    EXPECT_TRUE(deviceLacksInstalledFiles());
+    EXPECT_NE(root.read(deep.lexically_relative(root.path).string() + "/registry.reg").find("InstallDir"),
+              std::string::npos);
+}
+
+// The install folder closed to the player: as root, the installation runs as nobody, whom the
+// folder's permissions do hold back.
+TEST(InstallationDeathTest, ReportsAnInstallFolderItCannotRead) {
+    TestDeviceRoot root(false);
+    std::string problem;
+    ASSERT_TRUE(installDevice(problem)) << problem;
+    std::filesystem::path folder = root.path / "Program Files/Tarnwick Software/Korvalis";
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root.path)) {
+            ASSERT_EQ(::lchown(entry.path().c_str(), kNobody, kNobody), 0);
+        }
+        ASSERT_EQ(::chown(root.path.c_str(), kNobody, kNobody), 0);
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::none);
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+                std::_Exit(2);
+            }
+            std::string reason;
+            bool lacks = deviceLacksInstalledFiles();
+            bool installed = installDevice(reason);
+            std::fprintf(stderr, "%d %d %s\n", lacks, installed, reason.c_str());
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "1 0 .*Permission denied");
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+}
+
+// A full disk is named as such, not as a failure to read or write in general.
+TEST(Installation, NamesAFullDisk) {
+    TestDeviceRoot root(false);
+    setFailingWrite(1);
+    std::string problem;
+    EXPECT_FALSE(installDevice(problem));
+    setFailingWrite(0);
+    EXPECT_NE(problem.find("No space left on device"), std::string::npos) << problem;
+}
+
 }  // namespace
 
-// A root lacking any file the installation lays out is installed again at start; one that
-// only lacks what the player owns (statistics, options) is not.
+// A root lacking any file the installation lays out, or its record, is installed again at
+// start; one that only lacks what the player owns (statistics, options) is not.
 TEST(Installation, ADeviceLacksItsFilesWhenAnyInstalledOneIsMissing) {
     TestDeviceRoot root(false);
     std::filesystem::remove_all(root.path);
@@ -104,5 +179,5 @@ TEST(Installation, ADeviceLacksItsFilesWhenAnyInstalledOneIsMissing) {
         EXPECT_FALSE(deviceLacksInstalledFiles()) << file;
     }
     std::filesystem::remove(root.path / "registry.reg");
-    EXPECT_FALSE(deviceLacksInstalledFiles());
+    EXPECT_TRUE(deviceLacksInstalledFiles());
 }

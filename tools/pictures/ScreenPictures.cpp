@@ -200,8 +200,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     fs::path folder = argv[argc - 1];
-    fs::path scratch = fs::temp_directory_path() / ("korvalis-pictures-" + std::to_string(getpid()));
-    fs::create_directories(scratch);
+    std::error_code error;
+    fs::path temporary = fs::temp_directory_path(error);
+    fs::path scratch = (error ? fs::path("/tmp") : temporary) / ("korvalis-pictures-" + std::to_string(getpid()));
+    fs::create_directories(scratch, error);
+    if (error) {
+        std::fprintf(stderr, "korvalis-pictures: cannot make %s: %s\n", scratch.c_str(), error.message().c_str());
+        return 1;
+    }
     int faults = 0;
     for (const Scene& scene : kScenes) {
         fs::path drawn = (check ? scratch : folder) / (std::string(scene.name) + ".png");
