@@ -6,6 +6,7 @@
 #include "app/GameContext.h"
 #include "app/InputState.h"
 #include "app/KeptPicture.h"
+#include "app/KeyPath.h"
 #include "app/StartUp.h"
 #include "app/Suspension.h"
 #include "app/WindowProc.h"
@@ -67,6 +68,7 @@ void sayGoodbye() {
 }
 
 void actOnKeys(GameBoard& game) {
+    offerKeys();
     if (takeUndo()) {
         game.undoMove();
     }
