@@ -213,25 +213,44 @@ uint32_t nextFrameStart() {
 }
 
 bool onStylusDown(GameBoard&, Point point) {
-    return menuBar().stylusDown(point);
+    MenuBar& bar = menuBar();
+    if (bar.stylusDown(point)) {
+        return true;
+    }
+    // A press on the menu bar, or while a menu is open, opens or closes menus: it drags nothing.
+    if (settingsRecord().state == AppState::playing && !bar.anyOpen() && isOnScreen(point) &&
+        point.y >= bar.barHeight) {
+        gameContext().view->pressBoard(point);
+    }
+    return false;
 }
 
 bool onStylusMove(GameBoard&, Point point) {
-    return menuBar().stylusMove(point);
+    if (menuBar().stylusMove(point)) {
+        return true;
+    }
+    gameContext().view->moveOnBoard(point);
+    return false;
 }
 
 bool onStylusUp(GameBoard& game, Point point) {
+    GameContext& context = gameContext();
+    MenuBar& bar = menuBar();
+    // A drop ends its drag wherever the stylus left, also off the screen; cards still carried
+    // when the board went out of view (a menu opened by the keys) go back where they were.
+    bool boardInView = settingsRecord().state == AppState::playing && bar.activePanel == nullptr && !bar.anyOpen();
+    if (context.view->dropOnBoard(boardInView ? point : Point(-1, -1))) {
+        return true;
+    }
     if (!isOnScreen(point)) {
         return false;
     }
     SettingsRecord& settings = settingsRecord();
-    GameContext& context = gameContext();
     if (settings.state == AppState::splash) {
         playSound(SoundId::click, settings.soundEnabled != 0);
         beginPlayFromSplash();
         return true;
     }
-    MenuBar& bar = menuBar();
     bool taken = bar.stylusUp(point);
     if (!taken) {
         switch (settings.state) {
