@@ -1,7 +1,7 @@
 #!/bin/bash
 # The real program in a real X window under Xvfb: it starts, shows the splash, deals game 1
-# after a click, moves a card to a freecell with two clicks and another with two keys, and
-# saves and quits on the down arrow.
+# after a click, moves a card to a freecell with two clicks, another with two keys and a third by
+# dragging it there, and saves and quits on the down arrow.
 set -u
 korvalis=$1
 install=$2
@@ -14,10 +14,15 @@ done
 
 work=$(mktemp -d)
 export KORVALIS_ROOT=$work/device SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
-display=:$((100 + $$ % 800))
-Xvfb "$display" -screen 0 800x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and names it once it listens.
+Xvfb -displayfd 3 -screen 0 800x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 3>"$work/display" &
 xvfb=$!
-export DISPLAY=$display
+for _ in $(seq 1 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb named no display"; kill "$xvfb"; rm -rf "$work"; exit 1; }
+export DISPLAY=:$(head -1 "$work/display")
 game=
 cleanup() {
     [ -n "$game" ] && kill "$game" 2>/dev/null
@@ -113,6 +118,18 @@ xdotool key --window "$window" 2
 sleep 0.3
 xdotool key --window "$window" b
 wait_for_pixel 50 88 FFFFFF || fail "the keys did not move a card to the second freecell (pixel $(pixel 50 88))"
+
+# A press on the third column's card, a movement with the button held and the release over the
+# third freecell drag the card there.
+[ "$(pixel 76 88)" != FFFFFF ] || fail "the third freecell is not empty"
+xdotool mousemove --window "$window" 150 450 mousedown 1
+sleep 0.2
+xdotool mousemove --window "$window" 150 400
+sleep 0.2
+xdotool mousemove --window "$window" 134 160
+sleep 0.2
+xdotool mouseup 1
+wait_for_pixel 76 88 FFFFFF || fail "the dragged card did not land in the third freecell (pixel $(pixel 76 88))"
 
 # The down arrow says goodbye and ends the program, saving the player's data.
 xdotool key --window "$window" Down
