@@ -60,6 +60,14 @@ void deliverStylus(GameBoard& game) {
     }
 }
 
+// A drop ends its drag wherever the stylus left, also off the screen; cards still carried when
+// the board went out of view (a menu opened by the keys) go back where they were.
+bool releaseDropsCards(Point point) {
+    const MenuBar& bar = menuBar();
+    bool boardInView = settingsRecord().state == AppState::playing && bar.activePanel == nullptr && !bar.anyOpen();
+    return gameContext().view->dropOnBoard(boardInView ? point : Point(-1, -1));
+}
+
 void sayGoodbye() {
     saveGameData(settingsRecord());
     gameContext().view->showMessage("Thank you for playing", "Freecell", SoundId::none, 2000);
@@ -234,14 +242,11 @@ bool onStylusMove(GameBoard&, Point point) {
 }
 
 bool onStylusUp(GameBoard& game, Point point) {
-    GameContext& context = gameContext();
-    MenuBar& bar = menuBar();
-    // A drop ends its drag wherever the stylus left, also off the screen; cards still carried
-    // when the board went out of view (a menu opened by the keys) go back where they were.
-    bool boardInView = settingsRecord().state == AppState::playing && bar.activePanel == nullptr && !bar.anyOpen();
-    if (context.view->dropOnBoard(boardInView ? point : Point(-1, -1))) {
+    if (releaseDropsCards(point)) {
         return true;
     }
+    GameContext& context = gameContext();
+    MenuBar& bar = menuBar();
     if (!isOnScreen(point)) {
         return false;
     }

@@ -6,6 +6,7 @@
 
 #include "app/GameContext.h"
 #include "app/MainLoop.h"
+#include "graphics/Surface.h"
 #include "panels/SelectGamePanel.h"
 #include "persist/SettingsRecord.h"
 #include "platform/Clock.h"
@@ -71,9 +72,13 @@ TEST_F(MenuKeys, F10OpensTheGameMenuAndTheArrowsWalkTheMenusInsteadOfTheGame) {
     EXPECT_EQ(highlighted(), "Exit");  // round from the first to the last
     keys({key::down, key::down});
     EXPECT_EQ(highlighted(), "Restart");
+    constexpr uint16_t kMenuFace = 0xE71C;
+    auto pixel = [](int32_t x, int32_t y) { return GetScreenSurface().pixels[y * 240 + x]; };
+    EXPECT_EQ(pixel(10, 100), kMenuFace);  // inside the Game menu's dropdown
     keys({key::right});
     EXPECT_EQ(openTitle(), "Options");
     EXPECT_EQ(highlighted(), "Appearance...");
+    EXPECT_NE(pixel(10, 100), kMenuFace);  // drawn over, as after a tap on another title
     keys({key::right});
     EXPECT_EQ(openTitle(), "Help");
     keys({key::right});

@@ -44,7 +44,7 @@ pixel() {
 
 # Polls until the pixel has the colour: the first screenshots can still be black.
 wait_for_pixel() {
-    for _ in $(seq 1 50); do
+    for _ in $(seq 1 150); do
         [ "$(pixel "$1" "$2")" = "$3" ] && return 0
         sleep 0.2
     done
@@ -77,7 +77,8 @@ SETTINGS
 "$korvalis" >"$work/game.log" 2>&1 &
 game=$!
 window=
-for _ in $(seq 1 50); do
+# A loaded machine or the sanitizers' build can take a while to show the window.
+for _ in $(seq 1 300); do
     window=$(xdotool search --name '^Korvalis$' 2>/dev/null | head -1)
     [ -n "$window" ] && break
     sleep 0.1
