@@ -239,6 +239,20 @@ TEST_F(Drag, ARefusedDropFliesTheCardsBackAndADropOffThePilesPutsThemBackSilentl
     EXPECT_EQ(game.sourceKind, kNoPile);
 }
 
+// The pickup is a tap from nothing selected: a card picked up before by a tap is let go.
+TEST_F(Drag, ADragFromAnotherPileLetsGoOfTheCardATapPickedUp) {
+    GameBoard& game = gameBoard();
+    settingsRecord().autoplayEnabled = 0;
+    layOutEveryKindOfMove(game);
+    tapThroughFrames(pilePoint('5', nullptr));
+    ASSERT_EQ(game.sourceIndex, 4);
+    dragPiles("12");
+    EXPECT_EQ(game.columns[0].iSize, 0);
+    EXPECT_EQ(game.columns[1].iSize, 4);
+    EXPECT_EQ(game.columns[4].iSize, 1);
+    EXPECT_EQ(game.sourceKind, kNoPile);
+}
+
 TEST_F(Drag, AMovementOfFourPixelsOrLessStaysATap) {
     GameBoard& game = gameBoard();
     settingsRecord().autoplayEnabled = 0;
