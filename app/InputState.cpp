@@ -2,6 +2,7 @@
 
 #include "app/GameContext.h"
 #include "app/Suspension.h"
+#include "platform/KeyCodes.h"
 
 namespace {
 
@@ -25,11 +26,11 @@ bool take(bool& flag) {
 
 // The pile a key names, or 0: the digits 1 to 8 and the letters A to D and H.
 char pileNamedBy(int32_t code) {
-    if (code >= '1' && code <= '8') {
+    if (code >= key::digit(1) && code <= key::digit(8)) {
         return static_cast<char>(code);
     }
-    if ((code >= 'A' && code <= 'D') || code == 'H') {
-        return static_cast<char>(code - 'A' + 'a');
+    if ((code >= key::letter('A') && code <= key::letter('D')) || code == key::letter('H')) {
+        return static_cast<char>(code - key::letterA + 'a');
     }
     return 0;
 }
@@ -38,6 +39,20 @@ char pileNamedBy(int32_t code) {
 void addPileKey(InputState& input, char pile) {
     if (input.pileKeyCount < static_cast<int32_t>(sizeof input.pileKeys)) {
         input.pileKeys[input.pileKeyCount++] = pile;
+    }
+}
+
+void queueKeyPress(InputState& input, int32_t code) {
+    ++input.keySerial;
+    if (input.keyPressCount < static_cast<int32_t>(sizeof input.keyPresses / sizeof input.keyPresses[0])) {
+        input.keyPresses[input.keyPressCount++] = KeyPress{code, input.keySerial};
+    }
+}
+
+void removeKeyPress(InputState& input, int32_t index) {
+    --input.keyPressCount;
+    for (int32_t k = index; k < input.keyPressCount; ++k) {
+        input.keyPresses[k] = input.keyPresses[k + 1];
     }
 }
 
@@ -61,6 +76,21 @@ void resetInputState(const DefaultKeys& keys) {
 void inputKeyDown(uint32_t first) {
     InputState& input = inputState();
     int32_t code = keyCode(first);
+    if (code == key::f4) {
+        input.suspendCommandF4 = true;
+    }
+    if (code == key::f3) {
+        input.suspendCommandF3 = true;
+    }
+    if (code == key::suspendAtOnce) {
+        suspendGame();
+        return;
+    }
+    queueKeyPress(input, code);
+}
+
+void actOnHandheldKey(int32_t code) {
+    InputState& input = inputState();
     // Every comparison is made, so a code stored twice sets both commands.
     if (code == input.upKey) {
         input.restartCommand = true;
@@ -77,22 +107,13 @@ void inputKeyDown(uint32_t first) {
     if (code == input.buttonAKey) {
         input.suspendCommandA = true;
     }
-    if (code == kKeyF4) {
-        input.suspendCommandF4 = true;
-    }
-    if (code == kKeyF3) {
-        input.suspendCommandF3 = true;
-    }
-    if (code == kKeySuspendAtOnce) {
-        suspendGame();
-    }
     if (char pile = pileNamedBy(code)) {
         addPileKey(input, pile);
     }
-    if (code == kKeyF1) {
+    if (code == key::f1) {
         input.winQuestionCommand = true;
     }
-    if (code == kKeyF2) {
+    if (code == key::f2) {
         input.hintCommand = true;
     }
 }
@@ -100,10 +121,10 @@ void inputKeyDown(uint32_t first) {
 void inputKeyUp(uint32_t first) {
     InputState& input = inputState();
     int32_t code = keyCode(first);
-    if (code == kKeyF4) {
+    if (code == key::f4) {
         input.suspendCommandF4 = false;
     }
-    if (code == kKeyF3) {
+    if (code == key::f3) {
         input.suspendCommandF3 = false;
     }
 }
@@ -128,6 +149,32 @@ void inputStylusMove(uint32_t position) {
     InputState& input = inputState();
     input.moveX = positionX(position);
     input.moveY = positionY(position);
+}
+
+bool takeKeyPress(int32_t& code) {
+    InputState& input = inputState();
+    if (input.keyPressCount == 0) {
+        return false;
+    }
+    code = input.keyPresses[0].code;
+    removeKeyPress(input, 0);
+    return true;
+}
+
+bool takeKeyPressAfter(int32_t code, uint32_t serial) {
+    InputState& input = inputState();
+    for (int32_t k = 0; k < input.keyPressCount; ++k) {
+        const KeyPress& press = input.keyPresses[k];
+        if (press.code == code && static_cast<int32_t>(press.serial - serial) > 0) {
+            removeKeyPress(input, k);
+            return true;
+        }
+    }
+    return false;
+}
+
+uint32_t lastKeySerial() {
+    return inputState().keySerial;
 }
 
 bool takeStylusPress() {
@@ -200,4 +247,5 @@ void endFrameInput() {
     input.pileKeyCount = 0;
     input.winQuestionCommand = false;
     input.hintCommand = false;
+    input.keyPressCount = 0;
 }

@@ -7,6 +7,7 @@
 #include "app/GameContext.h"
 #include "app/InputState.h"
 #include "app/KeptPicture.h"
+#include "app/KeyPath.h"
 #include "app/StartUp.h"
 #include "app/Suspension.h"
 #include "app/WindowProc.h"
@@ -60,6 +61,14 @@ void deliverStylus(GameBoard& game) {
     }
 }
 
+// A drop ends its drag wherever the stylus left, also off the screen; cards still carried when
+// the board went out of view (a menu opened by the keys) go back where they were.
+bool releaseDropsCards(Point point) {
+    const MenuBar& bar = menuBar();
+    bool boardInView = settingsRecord().state == AppState::playing && bar.activePanel == nullptr && !bar.anyOpen();
+    return gameContext().view->dropOnBoard(boardInView ? point : Point(-1, -1));
+}
+
 void sayGoodbye() {
     saveGameData(settingsRecord());
     gameContext().view->showMessage("Thank you for playing", "Freecell", SoundId::none, 2000);
@@ -68,6 +77,7 @@ void sayGoodbye() {
 }
 
 void actOnKeys(GameBoard& game) {
+    offerKeys();
     if (takeUndo()) {
         game.undoMove();
     }
@@ -213,25 +223,41 @@ uint32_t nextFrameStart() {
 }
 
 bool onStylusDown(GameBoard&, Point point) {
-    return menuBar().stylusDown(point);
+    MenuBar& bar = menuBar();
+    if (bar.stylusDown(point)) {
+        return true;
+    }
+    // A press on the menu bar, or while a menu is open, opens or closes menus: it drags nothing.
+    if (settingsRecord().state == AppState::playing && !bar.anyOpen() && isOnScreen(point) &&
+        point.y >= bar.barHeight) {
+        gameContext().view->pressBoard(point);
+    }
+    return false;
 }
 
 bool onStylusMove(GameBoard&, Point point) {
-    return menuBar().stylusMove(point);
+    if (menuBar().stylusMove(point)) {
+        return true;
+    }
+    gameContext().view->moveOnBoard(point);
+    return false;
 }
 
 bool onStylusUp(GameBoard& game, Point point) {
+    if (releaseDropsCards(point)) {
+        return true;
+    }
+    GameContext& context = gameContext();
+    MenuBar& bar = menuBar();
     if (!isOnScreen(point)) {
         return false;
     }
     SettingsRecord& settings = settingsRecord();
-    GameContext& context = gameContext();
     if (settings.state == AppState::splash) {
         playSound(SoundId::click, settings.soundEnabled != 0);
         beginPlayFromSplash();
         return true;
     }
-    MenuBar& bar = menuBar();
     bool taken = bar.stylusUp(point);
     if (!taken) {
         switch (settings.state) {

@@ -1,5 +1,8 @@
 #include "app/UserInterface.h"
 
+#include <string>
+
+#include "app/GameContext.h"
 #include "app/MenuActions.h"
 #include "panels/AppearancePanel.h"
 #include "panels/HelpText.h"
@@ -7,6 +10,7 @@
 #include "panels/SelectGamePanel.h"
 #include "panels/StatisticsPanel.h"
 #include "persist/SettingsRecord.h"
+#include "platform/Window.h"
 #include "ui/ActionMenuItem.h"
 #include "ui/CheckMenuItem.h"
 #include "ui/Menu.h"
@@ -80,7 +84,8 @@ void buildUserInterface(UserInterface& ui) {
     Panel& selectGame = addPanel(ui, buildSelectGamePanel());
     Panel& statistics = addPanel(ui, buildStatisticsPanel());
     Panel& rules = addPanel(ui, std::make_unique<PagedTextPanel>("Rules", kRulesText));
-    Panel& help = addPanel(ui, std::make_unique<PagedTextPanel>("Help", kHelpText));
+    std::string helpText = helpWithDesktopKeys(gameContext().advice != nullptr, offersFullScreenKey());
+    Panel& help = addPanel(ui, std::make_unique<PagedTextPanel>("Help", helpText.c_str()));
     buildGameMenu(ui, selectGame, statistics);
     buildOptionsMenu(ui, appearance);
     buildHelpMenu(ui, rules, help);

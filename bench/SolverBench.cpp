@@ -15,6 +15,7 @@
 #include "panels/Splash.h"
 #include "persist/SettingsRecord.h"
 #include "platform/Clock.h"
+#include "platform/KeyCodes.h"
 #include "platform/headless/Headless.h"
 #include "rules/GameBoard.h"
 #include "solver/Solve.h"
@@ -117,7 +118,7 @@ void BM_AnswerOnTheScreen(benchmark::State& state) {
         press(38);   // the up arrow deals it
         press('1');  // and a pile key shows the whole deal
         int32_t before = timed.shown;
-        headless::scheduleKeyDown(GetTickCount() + 1, kKeyF1);
+        headless::scheduleKeyDown(GetTickCount() + 1, key::f1);
         runFrame();  // the key arrives in this frame's wait
         state.ResumeTiming();
         Clock::time_point asked = Clock::now();

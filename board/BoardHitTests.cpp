@@ -51,3 +51,29 @@ bool columnHit(const GameBoard& game, int32_t x, int32_t y, int32_t& column) {
     }
     return false;
 }
+
+bool dropPileAt(const GameBoard& game, int32_t x, int32_t y, int32_t& kind, int32_t& index) {
+    int32_t cell = 0;
+    if (freecellHit(game, x, y, cell)) {
+        kind = kCellPile;
+        index = cell;
+        return true;
+    }
+    if (homecellHit(game, x, y, cell)) {
+        kind = kCellPile;
+        index = cell + kFirstHomecellTarget;
+        return true;
+    }
+    if (y < columnPosition(game, 0, 0).y || y > 319) {
+        return false;
+    }
+    for (int32_t c = 0; c < kColumns; ++c) {
+        int32_t left = columnPosition(game, c, 0).x;
+        if (x >= left && x < left + kCardWidth) {
+            kind = kColumnPile;
+            index = c;
+            return true;
+        }
+    }
+    return false;
+}

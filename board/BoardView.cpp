@@ -79,12 +79,25 @@ void BoardView::drawDealStep(Surface& surface) {
 
 void BoardView::drawBoardInPlay(Surface& surface) {
     drawBoardBackground(gameBoard(), surface);
-    drawPiles(gameBoard(), surface);
+    drawPiles(gameBoard(), surface, drag_.lifted());
     if (settingsRecord().showUndoHint != 0) {
         drawUndoHint(surface);
     }
+    drawLiftedCards(gameBoard(), surface, drag_.lifted());
 }
 
 void BoardView::tapBoard(Point point) {
     tapBoardAt(gameBoard(), point);
+}
+
+void BoardView::pressBoard(Point point) {
+    drag_.press(gameBoard(), point);
+}
+
+void BoardView::moveOnBoard(Point point) {
+    drag_.move(gameBoard(), point);
+}
+
+bool BoardView::dropOnBoard(Point point) {
+    return drag_.release(gameBoard(), point);
 }

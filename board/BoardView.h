@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/CardDrag.h"
 #include "board/GameView.h"
 
 // The board as the player sees it on the screen, for the one game board. Drawing the current
@@ -25,4 +26,10 @@ public:
     void drawDealStep(Surface& surface) override;
     void drawBoardInPlay(Surface& surface) override;
     void tapBoard(Point point) override;
+    void pressBoard(Point point) override;
+    void moveOnBoard(Point point) override;
+    bool dropOnBoard(Point point) override;
+
+private:
+    CardDrag drag_;
 };

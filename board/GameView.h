@@ -29,4 +29,11 @@ public:
 
     // A release on the board while playing.
     virtual void tapBoard(Point point) = 0;
+
+    // The stylus pressed on the board while playing, and moved while down: a drag may lift
+    // cards from there. The release is offered as a drop first; false when it dropped nothing,
+    // and then it is a tap. A view without a drag has none to offer.
+    virtual void pressBoard(Point) {}
+    virtual void moveOnBoard(Point) {}
+    virtual bool dropOnBoard(Point) { return false; }
 };

@@ -17,10 +17,14 @@ void drawSelected(Card& card, Surface& surface, Point at, int32_t clipRight, int
     card.selected = 0;
 }
 
-void drawFreecells(GameBoard& game, Surface& surface) {
+bool liftedFrom(const GameBoard& game, const LiftedCards& lifted, int32_t kind, int32_t index) {
+    return lifted.kind == kind && lifted.index == index && liftedCount(game, lifted) > 0;
+}
+
+void drawFreecells(GameBoard& game, Surface& surface, const LiftedCards& lifted) {
     for (int32_t f = 0; f < kFreecells; ++f) {
         Point at = freecellPosition(game, f);
-        if (game.freecells[f] != nullptr) {
+        if (game.freecells[f] != nullptr && !liftedFrom(game, lifted, kCellPile, f)) {
             drawCard(*game.freecells[f], surface, at, 0, 0);
         } else {
             drawEmptyPile(surface, at.x, at.y);
@@ -40,14 +44,17 @@ void drawHomecells(GameBoard& game, Surface& surface) {
     }
 }
 
-void drawColumns(GameBoard& game, Surface& surface) {
+// A column whose every card is lifted shows its empty outline; the cards keep the spacing of
+// the column they were lifted from.
+void drawColumns(GameBoard& game, Surface& surface, const LiftedCards& lifted) {
     for (int32_t c = 0; c < kColumns; ++c) {
         GVector<Card*>& column = game.columns[c];
-        if (column.iSize == 0) {
+        int32_t left = column.iSize - (liftedFrom(game, lifted, kColumnPile, c) ? liftedCount(game, lifted) : 0);
+        if (left == 0) {
             Point at = columnPosition(game, c, 0);
             drawEmptyPile(surface, at.x, at.y);
         }
-        for (int32_t k = 0; k < column.iSize; ++k) {
+        for (int32_t k = 0; k < left; ++k) {
             drawCard(*column[k], surface, columnPosition(game, c, k), kColumnClipRight, columnClipBottom(c));
         }
     }
@@ -64,19 +71,49 @@ void drawEmptyPile(Surface& surface, int32_t x, int32_t y) {
 }
 
 void drawTopRow(GameBoard& game, Surface& surface) {
-    drawFreecells(game, surface);
+    drawFreecells(game, surface, LiftedCards{});
     drawHomecells(game, surface);
 }
 
-void drawPiles(GameBoard& game, Surface& surface) {
-    drawFreecells(game, surface);
-    bool freecellSelected = game.sourceKind == kCellPile && game.sourceIndex >= 0 && game.sourceIndex < kFreecells;
+int32_t liftedCount(const GameBoard& game, const LiftedCards& lifted) {
+    int32_t holds = 0;
+    if (lifted.kind == kCellPile && lifted.index >= 0 && lifted.index < kFreecells) {
+        holds = game.freecells[lifted.index] != nullptr ? 1 : 0;
+    } else if (lifted.kind == kColumnPile && lifted.index >= 0 && lifted.index < kColumns) {
+        holds = game.columns[lifted.index].iSize;
+    }
+    return lifted.count < holds ? (lifted.count > 0 ? lifted.count : 0) : holds;
+}
+
+void drawLiftedCards(GameBoard& game, Surface& surface, const LiftedCards& lifted) {
+    int32_t count = liftedCount(game, lifted);
+    if (count == 0) {
+        return;
+    }
+    Point d = lifted.offset;
+    if (lifted.kind == kCellPile) {
+        Point at = freecellPosition(game, lifted.index);
+        drawSelected(*game.freecells[lifted.index], surface, Point(at.x + d.x, at.y + d.y), 0, 0);
+        return;
+    }
+    GVector<Card*>& column = game.columns[lifted.index];
+    for (int32_t k = column.iSize - count; k < column.iSize; ++k) {
+        Point at = columnPosition(game, lifted.index, k);
+        drawSelected(*column[k], surface, Point(at.x + d.x, at.y + d.y), 0, 0);
+    }
+}
+
+void drawPiles(GameBoard& game, Surface& surface, const LiftedCards& lifted) {
+    drawFreecells(game, surface, lifted);
+    bool freecellSelected = game.sourceKind == kCellPile && game.sourceIndex >= 0 && game.sourceIndex < kFreecells &&
+                            !liftedFrom(game, lifted, kCellPile, game.sourceIndex);
     if (freecellSelected && game.freecells[game.sourceIndex] != nullptr) {
         drawSelected(*game.freecells[game.sourceIndex], surface, freecellPosition(game, game.sourceIndex), 0, 0);
     }
     drawHomecells(game, surface);
-    drawColumns(game, surface);
-    bool columnSelected = game.sourceKind == kColumnPile && game.sourceIndex >= 0 && game.sourceIndex < kColumns;
+    drawColumns(game, surface, lifted);
+    bool columnSelected = game.sourceKind == kColumnPile && game.sourceIndex >= 0 && game.sourceIndex < kColumns &&
+                          !liftedFrom(game, lifted, kColumnPile, game.sourceIndex);
     if (columnSelected && game.columns[game.sourceIndex].iSize > 0) {
         int32_t c = game.sourceIndex;
         int32_t top = game.columns[c].iSize - 1;

@@ -10,3 +10,48 @@ const char kHelpText[] =
     "\n"
     "%%Strategy\n"
     "Use undo and redo to explore the game options.";
+
+namespace {
+
+// The hardware keys' page holds ten lines: eight empty ones fill it, so the desktop's keys
+// begin the second page.
+constexpr char kToTheSecondPage[] = "\n\n\n\n\n\n\n\n\n";
+
+constexpr char kPileKeys[] =
+    "%%Desktop keys\n"
+    "1-8  tap a column\n"
+    "A-D  tap a freecell\n"
+    "H  tap the homecells\n";
+
+constexpr char kAdviceKeys[] =
+    "F1  can this game be won?\n"
+    "F2  a hint; again, its move\n";
+
+constexpr char kMenuKeys[] =
+    "F10  the menus: arrows move,\n"
+    "     Enter chooses, Esc closes\n";
+
+constexpr char kFullScreenKey[] = "F11  full screen\n";
+
+constexpr char kPanelKeys[] =
+    "Enter  OK;  Esc  Cancel\n"
+    "PgUp PgDn  turn the pages\n"
+    "Y  yes;  N  no\n"
+    "Esc on the board  suspend\n"
+    "\n"
+    "%%Drag and drop\n"
+    "Drag a card, or a run, onto a pile to move it there.";
+
+}  // namespace
+
+std::string helpWithDesktopKeys(bool advice, bool fullScreen) {
+    std::string text = std::string(kHelpText) + kToTheSecondPage + kPileKeys;
+    if (advice) {
+        text += kAdviceKeys;
+    }
+    text += kMenuKeys;
+    if (fullScreen) {
+        text += kFullScreenKey;
+    }
+    return text + kPanelKeys;
+}

@@ -13,6 +13,7 @@
 #include "panels/SelectGameLists.h"
 #include "persist/GameData.h"
 #include "persist/SettingsRecord.h"
+#include "platform/KeyCodes.h"
 #include "rules/GameBoard.h"
 #include "sound/PlaySound.h"
 #include "ui/AskYesNo.h"
@@ -132,24 +133,47 @@ void SelectGamePanel::stylusUp(Point point) {
         return;
     }
     if (backspaceButton.contains(point)) {
-        if (digitCount == 0) {
-            refuse();
-            return;
-        }
-        digits[--digitCount] = '\0';
+        padBack();
     } else if (clearButton.contains(point)) {
         clearLists();
-    } else {
-        int32_t digit = digitAt(point);
-        if (digit < 0) {
-            return;
-        }
-        if (digitCount == maximumDigits) {
-            refuse();
-            return;
-        }
-        typeDigit(digit);
+        resynchroniseLists();
+        playClickSound();
+    } else if (int32_t digit = digitAt(point); digit >= 0) {
+        padDigit(digit);
     }
+}
+
+bool SelectGamePanel::keyDown(int32_t code) {
+    if (code >= key::digit(0) && code <= key::digit(9)) {
+        padDigit(code - key::digit0);
+    } else if (code == key::backspace) {
+        padBack();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool SelectGamePanel::pressCancel() {
+    return testOkAt(cancelButton);
+}
+
+void SelectGamePanel::padDigit(int32_t digit) {
+    if (digitCount == maximumDigits) {
+        refuse();
+        return;
+    }
+    typeDigit(digit);
+    resynchroniseLists();
+    playClickSound();
+}
+
+void SelectGamePanel::padBack() {
+    if (digitCount == 0) {
+        refuse();
+        return;
+    }
+    digits[--digitCount] = '\0';
     resynchroniseLists();
     playClickSound();
 }

@@ -25,6 +25,10 @@ public:
     bool testOk(Point point) override;
     // Drops a pending clear and shows the current game's number; the lists reload.
     void onOpen() override;
+    // Escape is the Cancel button.
+    bool pressCancel() override;
+    // The digit keys type as the pad's buttons do, Backspace is the pad's back key.
+    bool keyDown(int32_t code) override;
 
     // A number out of 0..999 999 leaves the field empty.
     void setDigits(int32_t number);
@@ -51,6 +55,10 @@ private:
     // The digit whose button is hit, or -1.
     int32_t digitAt(Point point);
     void typeDigit(int32_t digit);
+    // A press of the pad's digit or back key, with its sound: a click, or the refusal when the
+    // entry is full or empty.
+    void padDigit(int32_t digit);
+    void padBack();
     void clearLists();
     // Each list box selects exactly the item that reads as the entered digits, if it has one.
     void resynchroniseLists();

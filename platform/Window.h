@@ -25,3 +25,7 @@ void waitForMessageUntil(uint32_t deadline);
 // request puts it away, and resuming brings it back to the front.
 void minimizeGameWindow();
 void restoreGameWindow();
+
+// Whether F11 switches the game between a window and full screen: the desktop's window does
+// (the headless backend stands in for it); a page leaves full screen to the browser.
+bool offersFullScreenKey();

@@ -6,8 +6,12 @@
 
 namespace {
 
-// The board is drawn with the card already off its pile, then the card flies over it.
-void fly(Card* card, Point from, Point to, int32_t frames) {
+// The board is drawn with the card already off its pile, then the card flies over it; the
+// cards of a move the player dropped in place fly nowhere.
+void fly(GameBoard& game, Card* card, Point from, Point to, int32_t frames) {
+    if (game.carryWithoutFlight) {
+        return;
+    }
     BoardEvents& events = boardEvents();
     events.redrawBoard();
     events.flyCard(card, from, to, frames);
@@ -30,12 +34,12 @@ Card* takeFromFreecell(GameBoard& game, int32_t freecell) {
 // A card arrives on a column at the place it will take: the column's size before it lands.
 void flyOntoColumn(GameBoard& game, Card* card, Point from, int32_t column, int32_t frames) {
     GVector<Card*>& cards = game.columns[column];
-    fly(card, from, columnPosition(game, column, cards.iSize), frames);
+    fly(game, card, from, columnPosition(game, column, cards.iSize), frames);
     cards[cards.iSize] = card;
 }
 
 void flyOntoHomecell(GameBoard& game, Card* card, Point from, int32_t homecell, int32_t frames) {
-    fly(card, from, homecellPosition(game, homecell), frames);
+    fly(game, card, from, homecellPosition(game, homecell), frames);
     GVector<Card*>& home = game.homecells[homecell];
     home[home.iSize] = card;
 }
@@ -45,7 +49,7 @@ void flyOntoHomecell(GameBoard& game, Card* card, Point from, int32_t homecell, 
 void stepColumnToFreecell(GameBoard& game, int32_t column, int32_t freecell, int32_t frames) {
     Point from(0, 0);
     Card* card = takeFromColumn(game, column, from);
-    fly(card, from, freecellPosition(game, freecell), frames);
+    fly(game, card, from, freecellPosition(game, freecell), frames);
     game.freecells[freecell] = card;
 }
 

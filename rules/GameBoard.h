@@ -47,6 +47,10 @@ public:
     // A tap on a pile (kind and index as for a target; kind -1 for no pile) while playing.
     void tapPile(int32_t kind, int32_t index);
 
+    // Set while a tap makes the move of cards the player dropped on its destination: that one
+    // move flies none of its cards, and what follows it (autoplay) flies as ever.
+    bool carryWithoutFlight = false;
+
     // Runs the move and, when it was carried out, records it, sends safe cards home and looks
     // for the win. Takes the move: it is stored in the history or destroyed.
     bool executeMove(Move* move);

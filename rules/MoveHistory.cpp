@@ -32,7 +32,9 @@ bool GameBoard::executeMove(Move* move) {
         return false;
     }
     SettingsRecord& settings = settingsRecord();
-    if (settings.state == AppState::playing && move->execute()) {
+    bool carried = settings.state == AppState::playing && move->execute();
+    carryWithoutFlight = false;
+    if (carried) {
         settings.noMoveYet = 0;
         settings.showUndoHint = 0;
         playSound(SoundId::card, settings.soundEnabled != 0);

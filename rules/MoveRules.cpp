@@ -67,6 +67,21 @@ int32_t runCount(GameBoard& game, int32_t source, int32_t destination) {
     return onto != nullptr || n == 0 ? kIllegalRun : n;
 }
 
+int32_t carriableRun(GameBoard& game, int32_t column) {
+    GVector<Card*>& cards = game.columns[column];
+    int32_t run = cards.iSize > 0 ? 1 : 0;
+    for (int32_t i = cards.iSize - 2; i >= 0; --i) {
+        const Card* c = cards.iData[i];
+        const Card* above = cards.iData[i + 1];
+        if (c->rank != above->rank + 1 || !oppositeColour(*c, *above)) {
+            break;
+        }
+        ++run;
+    }
+    int32_t room = moveCapacity(game, kNoPile);
+    return run < room ? run : room;
+}
+
 int32_t emptyFreecells(GameBoard& game) {
     int32_t empty = 0;
     for (int32_t f = 0; f < kFreecells; ++f) {

@@ -24,6 +24,11 @@ int32_t homecellFor(GameBoard& game, const Card& card);
 constexpr int32_t kIllegalRun = -1;
 int32_t runCount(GameBoard& game, int32_t source, int32_t destination);
 
+// The most cards a move from the column can carry: its ordered run from the exposed card down
+// (each card one rank above the card on it and of the other colour), and no more than there is
+// room to move onto a column that holds cards. 0 for an empty column.
+int32_t carriableRun(GameBoard& game, int32_t column);
+
 int32_t emptyFreecells(GameBoard& game);
 int32_t emptyColumnsOtherThan(GameBoard& game, int32_t destination);
 

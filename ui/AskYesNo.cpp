@@ -1,5 +1,6 @@
 #include "ui/AskYesNo.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "controls/FlatButton.h"
@@ -7,6 +8,7 @@
 #include "graphics/ColouredText.h"
 #include "graphics/Font.h"
 #include "graphics/Primitives.h"
+#include "platform/KeyCodes.h"
 #include "platform/Present.h"
 #include "ui/BlockingBox.h"
 #include "ui/FrameHost.h"
@@ -23,6 +25,16 @@ void drawQuestion(Surface& surface, const GVector<char*>& lines, const char* tit
     for (int32_t i = 0; i < lines.iSize; ++i) {
         drawColouredText(plain, surface, 45, (plain.height + 3) * i + 157, lines[i], 0, kBlack);
     }
+}
+
+// A key that came after the question opened; keys typed before it answer nothing.
+bool answeredByKey(FrameHost& host, uint32_t opened, std::initializer_list<int32_t> codes) {
+    for (int32_t code : codes) {
+        if (host.takeKeyPressAfter(code, opened)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -42,6 +54,7 @@ bool AskYesNo(Surface& surface, const char* text, const char* title) {
     yes.draw(surface);
     no.draw(surface);
     FrameHost& host = frameHost();
+    uint32_t opened = host.lastKeySerial();
     host.pumpMessages();
     present();
 
@@ -52,6 +65,12 @@ bool AskYesNo(Surface& surface, const char* text, const char* title) {
         // A close of the window is held until the question is answered: the safe answer lets it
         // go on without giving anything up.
         if (host.closeHeld()) {
+            return false;
+        }
+        if (answeredByKey(host, opened, {key::letter('Y'), key::enter})) {
+            return true;
+        }
+        if (answeredByKey(host, opened, {key::letter('N'), key::escape})) {
             return false;
         }
         pressed = host.takeStylusPress() || pressed;

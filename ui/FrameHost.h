@@ -3,8 +3,8 @@
 #include "foundation/Point.h"
 
 // What the blocking boxes and the board need of the frame loop above them while they wait:
-// the current picture drawn again, the window's messages dispatched, and the stylus as the
-// window procedure left it. The program hands its own down at start; tests hand down theirs.
+// the current picture drawn again, the window's messages dispatched, and the stylus and the keys
+// as the window procedure left them. The program hands its own down at start; tests hand down theirs.
 class FrameHost {
 public:
     virtual ~FrameHost() = default;
@@ -17,6 +17,11 @@ public:
 
     // Whether a stylus press arrived since the last take; the take clears it.
     virtual bool takeStylusPress() = 0;
+
+    // The serial of the last key that came (keys are numbered as they come), and whether a press
+    // of that key came after the given serial; the take removes it.
+    virtual uint32_t lastKeySerial() = 0;
+    virtual bool takeKeyPressAfter(int32_t code, uint32_t serial) = 0;
 
     // Where the stylus last went down or came up, and whether it is down now.
     virtual Point stylusPosition() = 0;

@@ -58,6 +58,7 @@ void Menu::setOpen(bool value) {
 
 void Menu::close() {
     open = false;
+    highlighted = -1;
     for (int32_t i = 0; i < children.iSize; ++i) {
         children[i]->close();
     }
@@ -93,10 +94,21 @@ void Menu::draw(Surface& surface, Point textPoint, Point origin) {
         int32_t textY = dropdown.y1 + bar.rowHeight * i + margin;
         Menu& child = *children[i];
         child.setBox(Rect{dropdown.x1, textY - 1, dropdown.x2, textY + bar.rowHeight - 2});
+        uint16_t keptColour = bar.font->textColour;
+        if (i == highlighted) {
+            drawHighlight(surface, child.box);
+        }
         // A child with children of its own opens its dropdown right of its row.
         child.draw(surface, Point(dropdown.x1 + checkColumnWidth() + margin, textY),
                    Point(dropdown.x2 + 1, dropdown.y1 + bar.rowHeight * i));
+        bar.font->textColour = keptColour;
     }
+}
+
+// The highlighted row is filled inside the dropdown's border, its label in the light colour.
+void Menu::drawHighlight(Surface& surface, Rect row) {
+    TWRectangle(surface, row.x1 + 2, row.y1, row.x2 - 2, row.y2, 0, bar.highlightColour, bar.highlightColour);
+    bar.font->textColour = bar.lightColour;
 }
 
 void Menu::addChild(Menu* menu) {
@@ -124,6 +136,27 @@ bool Menu::stylusUp(Point point) {
         }
     }
     return true;
+}
+
+void Menu::highlightEntry(int32_t entry) {
+    highlighted = entry >= 0 && entry < children.iSize ? entry : -1;
+}
+
+void Menu::moveHighlight(int32_t step) {
+    int32_t count = children.iSize;
+    if (count == 0) {
+        return;
+    }
+    int32_t from = highlighted < 0 ? (step > 0 ? -1 : count) : highlighted;
+    highlighted = ((from + step) % count + count) % count;
+}
+
+void Menu::chooseHighlighted() {
+    if (highlighted < 0 || highlighted >= children.iSize) {
+        return;
+    }
+    Menu& child = *children[highlighted];
+    child.activate(Point((child.box.x1 + child.box.x2) / 2, (child.box.y1 + child.box.y2) / 2));
 }
 
 bool Menu::activate(Point) {

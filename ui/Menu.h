@@ -44,6 +44,13 @@ public:
     virtual bool stylusUp(Point point);
     virtual bool activate(Point point);
 
+    // The keyboard's way through an open dropdown: the highlight steps over the entries, round
+    // from the last to the first, and the highlighted entry is chosen as a tap on it would be.
+    // Closing drops the highlight.
+    void highlightEntry(int32_t entry);
+    void moveHighlight(int32_t step);
+    void chooseHighlighted();
+
     MenuBar& bar;
     std::string labelText;
     int32_t labelWidth;
@@ -54,4 +61,8 @@ public:
     bool open = false;
     bool reserveCheckColumn = false;
     MenuAction action;
+    int32_t highlighted = -1;  // the entry the keys are on, or -1
+
+private:
+    void drawHighlight(Surface& surface, Rect row);
 };

@@ -4,6 +4,7 @@
 
 #include "foundation/ErrorBox.h"
 #include "graphics/Primitives.h"
+#include "platform/KeyCodes.h"
 #include "ui/Menu.h"
 #include "ui/Panel.h"
 
@@ -106,12 +107,101 @@ bool MenuBar::stylusUp(Point point) {
 bool MenuBar::tapOnPanel(Point point) {
     Panel& panel = *activePanel;
     if (panel.testOk(point) || panel.testCancel(point)) {
-        activePanel = nullptr;
-        closeAll();
+        dismissPanel();
     } else {
         panel.stylusUp(point);
     }
     return true;
+}
+
+void MenuBar::dismissPanel() {
+    activePanel = nullptr;
+    closeAll();
+}
+
+bool MenuBar::keyDown(int32_t code) {
+    if (activePanel != nullptr) {
+        return keyOnPanel(code);
+    }
+    if (Menu* open = openTitle()) {
+        return keyOnMenu(*open, code);
+    }
+    if (code == key::f10 && leftMenus.iSize > 0) {
+        openOnFirstEntry(*leftMenus[0]);
+        return true;
+    }
+    return false;
+}
+
+bool MenuBar::keyOnPanel(int32_t code) {
+    Panel& panel = *activePanel;
+    bool closes = false;
+    if (code == key::enter) {
+        closes = panel.pressOk();
+    } else if (code == key::escape) {
+        closes = panel.pressCancel();
+    } else {
+        return panel.keyDown(code);
+    }
+    if (closes && activePanel == &panel) {
+        dismissPanel();
+    }
+    return true;
+}
+
+bool MenuBar::keyOnMenu(Menu& open, int32_t code) {
+    switch (code) {
+        case key::escape:
+        case key::f10:
+            closeAll();
+            return true;
+        case key::left:
+        case key::right:
+            openOnFirstEntry(*titleBeside(open, code == key::right ? 1 : -1));
+            return true;
+        case key::up:
+        case key::down:
+            open.moveHighlight(code == key::down ? 1 : -1);
+            return true;
+        case key::enter:
+            open.chooseHighlighted();
+            return true;
+        default:
+            return false;
+    }
+}
+
+Menu* MenuBar::openTitle() const {
+    for (const GVector<Menu*>* menus : {&leftMenus, &rightMenus}) {
+        for (int32_t i = 0; i < menus->iSize; ++i) {
+            if ((*menus)[i]->isOpen()) {
+                return (*menus)[i];
+            }
+        }
+    }
+    return nullptr;
+}
+
+Menu* MenuBar::titleBeside(const Menu& title, int32_t step) const {
+    // The right-hand titles stand right to left in their list.
+    GVector<Menu*> order{8};
+    for (int32_t i = 0; i < leftMenus.iSize; ++i) {
+        order[order.iSize] = leftMenus[i];
+    }
+    for (int32_t i = rightMenus.iSize - 1; i >= 0; --i) {
+        order[order.iSize] = rightMenus[i];
+    }
+    int32_t at = 0;
+    while (at < order.iSize && order[at] != &title) {
+        ++at;
+    }
+    return order[((at + step) % order.iSize + order.iSize) % order.iSize];
+}
+
+void MenuBar::openOnFirstEntry(Menu& title) {
+    closeAll();
+    title.setOpen(true);
+    title.highlightEntry(0);
 }
 
 bool MenuBar::tapBelowBar(Point point) {

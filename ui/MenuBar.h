@@ -31,8 +31,17 @@ public:
     // screen beneath handle it.
     virtual bool stylusUp(Point point);
 
+    // A key offered before the game sees it; true when the active panel or an open menu took
+    // it. With a panel active, Enter is its OK and Escape its Cancel (its OK where it has
+    // none), and the panel has the other keys first. With nothing open F10 opens the first
+    // menu on its first entry; with a menu open Left and Right open the menu beside it, Up and
+    // Down move the highlight, Enter chooses, and Escape or F10 closes the menus.
+    virtual bool keyDown(int32_t code);
+
     void closeAll();
     virtual bool anyOpen() const;
+    // The title whose dropdown is open, or null.
+    Menu* openTitle() const;
 
     GVector<Menu*> leftMenus{4};
     GVector<Menu*> rightMenus{4};
@@ -45,11 +54,18 @@ public:
     int32_t barWidth = 240;
     int32_t labelMargin = 10;  // room added to each label; half of it is the inner margin
     int32_t rowHeight = 16;
+    uint16_t highlightColour = 0x0010;
     Panel* activePanel = nullptr;
 
 private:
     void drawBar(Surface& surface);
     bool tapOnPanel(Point point);
+    bool keyOnPanel(int32_t code);
+    bool keyOnMenu(Menu& open, int32_t code);
+    void dismissPanel();
+    // The title a step away from this one, left to right then the right-hand titles, round.
+    Menu* titleBeside(const Menu& title, int32_t step) const;
+    void openOnFirstEntry(Menu& title);
     bool tapBelowBar(Point point);
     Menu* titleAt(int32_t x) const;
 };

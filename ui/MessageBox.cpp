@@ -10,6 +10,7 @@
 #include "graphics/Text.h"
 #include "persist/SettingsRecord.h"
 #include "platform/Clock.h"
+#include "platform/KeyCodes.h"
 #include "platform/Present.h"
 #include "sound/PlaySound.h"
 #include "ui/BlockingBox.h"
@@ -51,13 +52,17 @@ void ShowMessageBox(Surface& surface, const char* text, const char* title, Sound
     drawBox(surface, lines, title != nullptr ? title : "");
 
     uint32_t shown = GetTickCount();
+    FrameHost& host = frameHost();
+    uint32_t keysBefore = host.lastKeySerial();
+    auto keyed = [&] {
+        return host.takeKeyPressAfter(key::enter, keysBefore) || host.takeKeyPressAfter(key::escape, keysBefore);
+    };
     auto timedOut = [&] { return static_cast<int32_t>(GetTickCount() - shown) >= timeOutMilliseconds; };
     present();
     playBoxSound(sound);
 
     // A press still pending from before the box does not close it, nor do more presses that
-    // follow it at once.
-    FrameHost& host = frameHost();
+    // follow it at once; nor does a key typed before it.
     if (host.takeStylusPress()) {
         do {
             waitTurn();
@@ -65,7 +70,7 @@ void ShowMessageBox(Surface& surface, const char* text, const char* title, Sound
     }
     while (!timedOut() && !host.closeHeld()) {
         waitTurn();
-        if (host.takeStylusPress()) {
+        if (host.takeStylusPress() || keyed()) {
             return;
         }
     }

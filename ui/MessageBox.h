@@ -7,6 +7,7 @@
 class Surface;
 
 // A blocking box over the current picture with a title, a wrapped message and an optional
-// sound; it returns when the player touches the screen or the time has passed.
+// sound; it returns when the player touches the screen, presses Enter or Escape, or the time
+// has passed.
 void ShowMessageBox(Surface& surface, const char* text, const char* title, SoundId sound,
                     int32_t timeOutMilliseconds);

@@ -7,6 +7,7 @@
 #include "graphics/ColouredText.h"
 #include "graphics/Font.h"
 #include "graphics/Text.h"
+#include "platform/KeyCodes.h"
 #include "ui/ClickSound.h"
 
 namespace {
@@ -71,12 +72,25 @@ void PagedTextPanel::drawLines(Surface& surface) {
 void PagedTextPanel::stylusUp(Point point) {
     Panel::stylusUp(point);
     if (previousButton.contains(point)) {
-        page = page - 1 < 0 ? pageCount - 1 : page - 1;
+        turnPage(-1);
     } else if (nextButton.contains(point)) {
-        page = page + 1 >= pageCount ? 0 : page + 1;
-    } else {
-        return;
+        turnPage(1);
     }
+}
+
+bool PagedTextPanel::keyDown(int32_t code) {
+    if (code == key::pageUp) {
+        turnPage(-1);
+    } else if (code == key::pageDown) {
+        turnPage(1);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void PagedTextPanel::turnPage(int32_t step) {
+    page = ((page + step) % pageCount + pageCount) % pageCount;
     playClickSound();
 }
 

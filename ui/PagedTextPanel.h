@@ -16,6 +16,8 @@ public:
     void draw(Surface& surface) override;
     void stylusUp(Point point) override;
     void onOpen() override;
+    // Page Up and Page Down turn the pages as the buttons do.
+    bool keyDown(int32_t code) override;
 
     std::string text;        // the panel's own copy; wrapping ends the lines inside it
     GVector<char*> lines;    // where each line starts inside the copy
@@ -26,4 +28,6 @@ public:
 
 private:
     void drawLines(Surface& surface);
+    // One page on or back, round; with the click.
+    void turnPage(int32_t step);
 };

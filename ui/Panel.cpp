@@ -51,6 +51,23 @@ bool Panel::testCancel(Point) {
 
 void Panel::onOpen() {}
 
+bool Panel::pressOk() {
+    return testOkAt(okButton);
+}
+
+bool Panel::pressCancel() {
+    return pressOk();
+}
+
+bool Panel::keyDown(int32_t) {
+    return false;
+}
+
+bool Panel::testOkAt(PushButton& button) {
+    Point middle(button.centreX(), button.centreY());
+    return testOk(middle) || testCancel(middle);
+}
+
 void Panel::pressChildrenAt(Point point) {
     for (int32_t i = 0; i < children.iSize; ++i) {
         children[i]->setPressed(children[i]->contains(point));

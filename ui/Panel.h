@@ -31,12 +31,21 @@ public:
     // Runs each time the panel becomes the active one, before it is first drawn.
     virtual void onOpen();
 
+    // The keyboard's Enter and Escape: a tap on OK, and on Cancel, or on OK where the panel has
+    // no Cancel. True when the panel closes.
+    virtual bool pressOk();
+    virtual bool pressCancel();
+    // Any other key, offered while the panel is active; true when the panel took it.
+    virtual bool keyDown(int32_t code);
+
     std::string title;
     std::string menuLabel;  // the title and "...", as the menu entry that opens it shows it
     GlossyButton okButton;
     GVector<PushButton*> children{5};  // not owned; the OK button first
 
 protected:
+    // A tap on the button's middle, as the stylus would make it.
+    bool testOkAt(PushButton& button);
     void pressChildrenAt(Point point);
     void releaseChildren();
     void clickChildrenAt(Point point);

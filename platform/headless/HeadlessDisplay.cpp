@@ -2,6 +2,7 @@
 
 #include "platform/BackBuffer.h"
 #include "platform/Display.h"
+#include "platform/KeyCodes.h"
 #include "platform/headless/Headless.h"
 
 namespace {
@@ -57,7 +58,7 @@ DisplayProperties displayProperties() {
 }
 
 DefaultKeys defaultKeys() {
-    return DefaultKeys{38, 40, 37, 39, 193};
+    return kDeviceKeys;
 }
 
 namespace headless {

@@ -63,6 +63,10 @@ void restoreGameWindow() {
     ++gRestored;
 }
 
+bool offersFullScreenKey() {
+    return true;
+}
+
 namespace headless {
 
 void scheduleMessage(uint32_t at, uint32_t message, uint32_t first, uint32_t second) {

@@ -3,6 +3,7 @@
 
 #include "platform/BackBuffer.h"
 #include "platform/Display.h"
+#include "platform/KeyCodes.h"
 #include "platform/InstanceLock.h"
 #include "platform/sdl/SdlOptions.h"
 #include "platform/sdl/SdlScreen.h"
@@ -194,5 +195,5 @@ DisplayProperties displayProperties() {
 }
 
 DefaultKeys defaultKeys() {
-    return DefaultKeys{38, 40, 37, 39, 193};
+    return kDeviceKeys;
 }

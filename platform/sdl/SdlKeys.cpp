@@ -1,42 +1,51 @@
 #include "platform/sdl/SdlKeys.h"
 
-int32_t virtualKeyFor(SDL_Keycode key) {
-    switch (key) {
+#include "platform/KeyCodes.h"
+
+int32_t virtualKeyFor(SDL_Keycode sym) {
+    switch (sym) {
         case SDLK_UP:
-            return 38;
+            return key::up;
         case SDLK_DOWN:
-            return 40;
+            return key::down;
         case SDLK_LEFT:
-            return 37;
+            return key::left;
         case SDLK_RIGHT:
-            return 39;
+            return key::right;
         case SDLK_ESCAPE:
-            return 193;
+            return key::escape;
         case SDLK_PAUSE:
-            return 223;
+            return key::suspendAtOnce;
         case SDLK_RETURN:
-            return 13;
+        case SDLK_KP_ENTER:
+            return key::enter;
         case SDLK_SPACE:
-            return 32;
+            return key::space;
         case SDLK_BACKSPACE:
-            return 8;
+            return key::backspace;
         case SDLK_TAB:
-            return 9;
+            return key::tab;
+        case SDLK_PAGEUP:
+            return key::pageUp;
+        case SDLK_PAGEDOWN:
+            return key::pageDown;
+        case SDLK_KP_0:
+            return key::digit(0);
         default:
             break;
     }
-    if (key >= SDLK_a && key <= SDLK_z) {
-        return 65 + (key - SDLK_a);
+    if (sym >= SDLK_a && sym <= SDLK_z) {
+        return key::letterA + (sym - SDLK_a);
     }
-    if (key >= SDLK_0 && key <= SDLK_9) {
-        return 48 + (key - SDLK_0);
+    if (sym >= SDLK_0 && sym <= SDLK_9) {
+        return key::digit(sym - SDLK_0);
     }
     // The keypad's digits name the columns as the row of digits does.
-    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) {
-        return 49 + (key - SDLK_KP_1);
+    if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) {
+        return key::digit(1 + (sym - SDLK_KP_1));
     }
-    if (key >= SDLK_F1 && key <= SDLK_F12) {
-        return 112 + (key - SDLK_F1);
+    if (sym >= SDLK_F1 && sym <= SDLK_F12) {
+        return key::f1 + (sym - SDLK_F1);
     }
     return 0;
 }

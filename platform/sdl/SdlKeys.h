@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-// The desktop keys as the handheld's virtual-key codes: the arrows, Escape for application
-// button A, F3, F4 and Pause for the key that suspends at once; the letters, the digits (also
-// the keypad's) and F1 to F12 as the handheld's keyboard gives them. 0 for a key without a code.
+// A desktop key as the game's key code (platform/KeyCodes.h): the arrows, Escape for
+// application button A, Pause for the key that suspends at once, Enter (also the keypad's),
+// Backspace, Tab, Space, Page Up and Page Down, the letters, the digits (also the keypad's) and
+// F1 to F12. 0 for a key without a code.
 int32_t virtualKeyFor(SDL_Keycode key);

@@ -224,3 +224,7 @@ void restoreGameWindow() {
         SDL_RaiseWindow(sdlScreen().window);
     }
 }
+
+bool offersFullScreenKey() {
+    return true;
+}

@@ -5,6 +5,7 @@
 
 #include "platform/BackBuffer.h"
 #include "platform/Display.h"
+#include "platform/KeyCodes.h"
 
 namespace {
 
@@ -96,5 +97,5 @@ DisplayProperties displayProperties() {
 }
 
 DefaultKeys defaultKeys() {
-    return DefaultKeys{38, 40, 37, 39, 193};
+    return kDeviceKeys;
 }

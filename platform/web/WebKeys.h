@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-// A browser's key code (KeyboardEvent.keyCode) as the handheld's virtual-key code: the arrows,
-// Escape for application button A, F3, F4 and Pause for the key that suspends at once. The
-// browser already numbers most keys as the desktop's virtual keys do. 0 for a key without a
-// code.
+// A browser's key code (KeyboardEvent.keyCode) as the game's key code (platform/KeyCodes.h):
+// Escape for application button A, Pause for the key that suspends at once; the browser
+// already numbers the other keys the game knows as the game does. 0 for a key without a code.
 int32_t virtualKeyFor(int32_t browserKey);

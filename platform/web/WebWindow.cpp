@@ -123,3 +123,7 @@ void minimizeGameWindow() {
 void restoreGameWindow() {
     bringBack();
 }
+
+bool offersFullScreenKey() {
+    return false;
+}

@@ -12,7 +12,13 @@ namespace {
 class Input : public testing::Test {
 protected:
     void SetUp() override { resetInputState(DefaultKeys{38, 40, 37, 39, 193}); }
-    void key(uint32_t message, uint32_t code) { windowProc(message, code, 0); }
+    // The key as the window procedure takes it, with the game's meaning given to what waits.
+    void key(uint32_t message, uint32_t code) {
+        windowProc(message, code, 0);
+        for (int32_t waiting = 0; takeKeyPress(waiting);) {
+            actOnHandheldKey(waiting);
+        }
+    }
 };
 
 TEST_F(Input, EachKeySetsItsCommandUntilItIsTaken) {
@@ -56,6 +62,24 @@ TEST_F(Input, F3AndF4HoldOnlyWhileDownAndSurviveTheEndOfFrame) {
     key(msg::keyUp, 37);
     EXPECT_FALSE(inputState().suspendCommandF4);
     EXPECT_TRUE(inputState().suspendCommandF3);
+}
+
+TEST_F(Input, KeysWaitInTheOrderTheyCameAndABoxTakesOnlyThoseAfterItOpened) {
+    windowProc(msg::keyDown, 13, 0);
+    uint32_t opened = lastKeySerial();
+    windowProc(msg::keyDown, 'N', 0);
+    windowProc(msg::keyDown, 13, 0);
+    EXPECT_TRUE(takeKeyPressAfter(13, opened));
+    EXPECT_FALSE(takeKeyPressAfter(13, opened));  // the Enter before it is not the box's
+    int32_t code = 0;
+    ASSERT_TRUE(takeKeyPress(code));
+    EXPECT_EQ(code, 13);
+    ASSERT_TRUE(takeKeyPress(code));
+    EXPECT_EQ(code, 'N');
+    EXPECT_FALSE(takeKeyPress(code));
+    windowProc(msg::keyDown, 'A', 0);
+    endFrameInput();
+    EXPECT_FALSE(takeKeyPress(code));
 }
 
 TEST_F(Input, Key223SuspendsAtOnce) {

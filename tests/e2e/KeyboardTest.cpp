@@ -14,6 +14,7 @@
 #include "app/SolverAdvice.h"
 #include "persist/SettingsRecord.h"
 #include "platform/Clock.h"
+#include "platform/KeyCodes.h"
 #include "platform/headless/Headless.h"
 #include "rules/GameBoard.h"
 #include "rules/MoveRules.h"
@@ -142,14 +143,14 @@ TEST_F(Keyboard, KeysAreIgnoredWhileAMenuIsOpen) {
     }
     ASSERT_TRUE(menuBar().anyOpen());
     type("1");
-    press(kKeyF2);
+    press(key::f2);
     EXPECT_EQ(gameBoard().sourceKind, kNoPile);
     EXPECT_FALSE(advice().searching());
 }
 
 TEST_F(Keyboard, F1AnswersWhetherTheGameCanStillBeWon) {
     dealByKeys();
-    press(kKeyF1);
+    press(key::f1);
     waitForAnswers(1);
     const std::string& said = advice().lastMessage();
     EXPECT_EQ(said.rfind("This game can still be won. ", 0), 0u) << said;
@@ -173,13 +174,13 @@ TEST_F(Keyboard, F1AnswersWhetherTheGameCanStillBeWon) {
             game.columns[c][game.columns[c].iSize] = cardOf(rank, suit);
         }
     }
-    press(kKeyF1);
+    press(key::f1);
     waitForAnswers(2);
     EXPECT_EQ(advice().lastMessage(), "No way to win from here.");
 
     settingsRecord().gameNumber = 279853;  // a deal the search needs longer for than it may
     dealByKeys();
-    press(kKeyF1);
+    press(key::f1);
     waitForAnswers(3);
     EXPECT_EQ(advice().lastMessage(), "No answer found in time.");
 }
@@ -192,11 +193,11 @@ TEST_F(Keyboard, HintsFollowedWinTheGame) {
     int32_t hints = 0;
     while (settingsRecord().state == AppState::playing && hints < 200) {
         int32_t before = game.currentMove;
-        press(kKeyF2);
+        press(key::f2);
         waitForAnswers(++hints);
         ASSERT_NE(game.sourceKind, kNoPile) << "hint " << hints;
         ASSERT_EQ(game.currentMove, before) << "the hint played a move";
-        press(kKeyF2);
+        press(key::f2);
         ASSERT_GT(game.currentMove, before) << "hint " << hints << " was not followed";
     }
     EXPECT_EQ(settingsRecord().state, AppState::won);
@@ -209,7 +210,7 @@ TEST_F(Keyboard, AMoveBeforeTheAnswerCancelsTheQuestion) {
     settingsRecord().gameNumber = 279853;  // a deal the search needs long for
     dealByKeys();
     uint32_t now = GetTickCount();
-    headless::scheduleKeyDown(now + 1, kKeyF1);
+    headless::scheduleKeyDown(now + 1, key::f1);
     headless::scheduleKeyDown(now + 25, '1');
     headless::scheduleKeyDown(now + 26, 'A');
     runFrame();

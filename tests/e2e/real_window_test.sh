@@ -1,9 +1,9 @@
 #!/bin/bash
 # The real program in a real X window under Xvfb: it starts, shows the splash, deals game 1
-# after a click, moves a card to a freecell with two clicks and another with two keys, and
-# saves and quits on the down arrow. Every wait is for a state (the server's display number, a
-# window, a pixel, the end of the process) within a generous limit, so a busy machine only makes
-# the test slower.
+# after a click, moves a card to a freecell with two clicks, another with two keys and a third by
+# dragging it there, and saves and quits on the down arrow. Every wait is for a state (the
+# server's display number, a window, a pixel, the end of the process) within a generous limit,
+# so a busy machine only makes the test slower.
 set -u
 korvalis=$1
 install=$2
@@ -124,6 +124,18 @@ xdotool key --window "$window" 2
 wait_for_pixel 46 225 000000 || fail "the 2 key did not pick up the second column's card (pixel $(pixel 46 225))"
 xdotool key --window "$window" b
 wait_for_pixel 50 88 FFFFFF || fail "the keys did not move a card to the second freecell (pixel $(pixel 50 88))"
+
+# A press on the third column's card, a movement with the button held and the release over the
+# third freecell drag the card there.
+[ "$(pixel 76 88)" != FFFFFF ] || fail "the third freecell is not empty"
+xdotool mousemove --window "$window" 150 450 mousedown 1
+sleep 0.2
+xdotool mousemove --window "$window" 150 400
+sleep 0.2
+xdotool mousemove --window "$window" 134 160
+sleep 0.2
+xdotool mouseup 1
+wait_for_pixel 76 88 FFFFFF || fail "the dragged card did not land in the third freecell (pixel $(pixel 76 88))"
 
 # The down arrow says goodbye and ends the program, saving the player's data.
 xdotool key --window "$window" Down

@@ -44,4 +44,29 @@ TEST(PanelTexts, TheHelpFitsOnePageWithTheArrowsInTheKeyLegend) {
     EXPECT_EQ(std::string(panel.lines[7]), "%%Strategy");
 }
 
+// The hardware keys' page stays as it is; the desktop's keys fill the second page, and a build
+// without advice or full screen leaves out F1 and F2 or F11.
+TEST(PanelTexts, TheDesktopKeysFollowTheHardwareKeysOnASecondPage) {
+    PagedTextPanel handheld("Help", kHelpText);
+    for (bool advice : {true, false}) {
+        for (bool fullScreen : {true, false}) {
+            std::string text = helpWithDesktopKeys(advice, fullScreen);
+            PagedTextPanel panel("Help", text.c_str());
+            ASSERT_EQ(panel.pageCount, 2);
+            for (int32_t i = 0; i < 18; ++i) {
+                EXPECT_EQ(std::string(panel.lines[i]), i < handheld.lines.iSize ? handheld.lines[i] : "") << i;
+            }
+            EXPECT_EQ(std::string(panel.lines[18]), "%%Desktop keys");
+            for (int32_t i = 0; i < panel.lines.iSize; ++i) {
+                EXPECT_LE(TWTextWidth(GetPlainFont(), panel.lines[i]), 190) << i;
+            }
+            EXPECT_EQ(text.find("F1 ") != std::string::npos, advice);
+            EXPECT_EQ(text.find("F2 ") != std::string::npos, advice);
+            EXPECT_EQ(text.find("F11 ") != std::string::npos, fullScreen);
+            EXPECT_NE(text.find("F10 "), std::string::npos);
+            EXPECT_NE(text.find("%%Drag and drop"), std::string::npos);
+        }
+    }
+}
+
 }  // namespace

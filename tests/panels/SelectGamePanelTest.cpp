@@ -20,6 +20,7 @@
 #include "platform/headless/Headless.h"
 #include "rules/GameBoard.h"
 #include "tests/support/FrameTap.h"
+#include "tests/support/GoldenFrame.h"
 #include "tests/support/TestDeviceRoot.h"
 #include "ui/MenuBar.h"
 
@@ -56,16 +57,6 @@ std::string registryWith(int32_t gameNumber) {
            "\"LongestStreak\"=dword:3\n\"CurrentStreak\"=dword:3\n\"GamesPlayed\"=dword:5\n"
            "\"GamesWon\"=dword:3\n\"GameNum\"=dword:" +
            std::string(number) + "\n";
-}
-
-// FNV-1a over the back buffer's bytes.
-uint32_t frameHash() {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(backBuffer());
-    uint32_t hash = 2166136261u;
-    for (int32_t k = 0; k < kBackBufferPixels * 2; ++k) {
-        hash = (hash ^ bytes[k]) * 16777619u;
-    }
-    return hash;
 }
 
 Point centreOf(PushButton& button) {
@@ -240,13 +231,7 @@ TEST_F(SelectGame, TheFrameAsThePanelOpens) {
     EXPECT_EQ(pixel(22, 295), 0x8410);   // Cancel, left border
     EXPECT_EQ(pixel(162, 295), 0x0400);  // OK, left border
 
-    constexpr uint32_t kGolden = 0x430b0f5fu;
-    uint32_t hash = frameHash();
-    if (hash != kGolden) {
-        std::string path = testing::TempDir() + "select-game-panel.bmp";
-        WriteBitmapFile(GetScreenSurface(), path);
-        ADD_FAILURE() << "the frame changed: new hash 0x" << std::hex << hash << ", written to " << path;
-    }
+    expectGoldenFrame(0x430b0f5fu, "select-game-panel");
 }
 
 // The number of the game in play shows, and no list selects it before the first tap.

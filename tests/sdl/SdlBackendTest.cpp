@@ -118,7 +118,9 @@ TEST_F(SdlBackend, KeysArriveAsTheHandheldsCodes) {
     };
     for (Case c : {Case{SDLK_UP, 38}, Case{SDLK_DOWN, 40}, Case{SDLK_LEFT, 37}, Case{SDLK_RIGHT, 39},
                    Case{SDLK_ESCAPE, 193}, Case{SDLK_F3, 114}, Case{SDLK_F4, 115}, Case{SDLK_PAUSE, 223},
-                   Case{SDLK_a, 65}}) {
+                   Case{SDLK_a, 65}, Case{SDLK_RETURN, 13}, Case{SDLK_KP_ENTER, 13}, Case{SDLK_BACKSPACE, 8},
+                   Case{SDLK_PAGEUP, 33}, Case{SDLK_PAGEDOWN, 34}, Case{SDLK_KP_0, 48}, Case{SDLK_KP_9, 57},
+                   Case{SDLK_F10, 121}}) {
         SCOPED_TRACE(c.code);
         pushKey(SDL_KEYDOWN, c.key);
         pushKey(SDL_KEYUP, c.key);

@@ -1,5 +1,7 @@
 #include "tests/support/ScriptedFrameHost.h"
 
+#include <cstddef>
+
 #include "platform/Window.h"
 #include "platform/WindowMessages.h"
 
@@ -15,6 +17,9 @@ void ScriptedFrameHost::pumpMessages() {
     WindowMessage waiting{};
     while (takeWindowMessage(waiting)) {
         closing = closing || waiting.message == msg::close;
+        if (waiting.message == msg::keyDown) {
+            keysDown.push_back(static_cast<int32_t>(waiting.first & 0xFFFF));
+        }
         bool press = waiting.message == msg::leftButtonDown;
         bool release = waiting.message == msg::leftButtonUp;
         if (press || release) {
@@ -30,4 +35,14 @@ bool ScriptedFrameHost::takeStylusPress() {
     bool was = pressPending;
     pressPending = false;
     return was;
+}
+
+bool ScriptedFrameHost::takeKeyPressAfter(int32_t code, uint32_t serial) {
+    for (std::size_t k = serial; k < keysDown.size(); ++k) {
+        if (keysDown[k] == code) {
+            keysDown[k] = 0;
+            return true;
+        }
+    }
+    return false;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "ui/FrameHost.h"
 
 // A frame host for tests of the widgets without the frame loop: it takes the headless
@@ -13,6 +16,8 @@ public:
     void renderFrame() override { ++redraws; }
     void pumpMessages() override;
     bool takeStylusPress() override;
+    uint32_t lastKeySerial() override { return static_cast<uint32_t>(keysDown.size()); }
+    bool takeKeyPressAfter(int32_t code, uint32_t serial) override;
     Point stylusPosition() override { return Point(x, y); }
     bool penDown() override { return down; }
     bool closeHeld() override { return closing; }
@@ -23,4 +28,5 @@ public:
     int32_t x = 0;
     int32_t y = 0;
     bool closing = false;  // set by a scripted close message
+    std::vector<int32_t> keysDown;  // every key that went down; a taken one becomes 0
 };

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "graphics/Surface.h"
+#include "platform/KeyCodes.h"
 #include "platform/headless/Headless.h"
 #include "tests/ui/BlockingBoxFixture.h"
 
@@ -94,6 +97,26 @@ TEST_F(Question, TheStylusLiftedOnAButtonAnswersToo) {
     EXPECT_TRUE(ask());
     EXPECT_GE(waited(), 200u);
     EXPECT_LE(waited(), 202u);
+}
+
+TEST_F(Question, YAndEnterAnswerYesNAndEscapeAnswerNo) {
+    for (auto [code, answer] : {std::pair{key::letter('Y'), true}, std::pair{key::enter, true},
+                                std::pair{key::letter('N'), false}, std::pair{key::escape, false}}) {
+        uint32_t at = GetTickCount() - start_ + 100;
+        headless::scheduleKeyDown(start_ + at, code);
+        tapAt(at + 500, answer ? 128 : 60, 175);  // the other answer, should the key be missed
+        EXPECT_EQ(ask(), answer) << code;
+        EXPECT_LE(waited(), at + 2) << code;
+    }
+}
+
+// The Enter that chose what asks the question was typed before it: only a key after it answers.
+TEST_F(Question, AKeyFromBeforeTheQuestionIsNoAnswer) {
+    headless::scheduleKeyDown(start_, key::enter);
+    host_.pumpMessages();
+    headless::scheduleKeyDown(start_ + 300, key::letter('N'));
+    EXPECT_FALSE(ask());
+    EXPECT_GE(waited(), 300u);
 }
 
 // A close of the window while the question waits is held, and the question gives the answer

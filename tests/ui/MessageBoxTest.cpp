@@ -4,6 +4,7 @@
 
 #include "graphics/Surface.h"
 #include "persist/SettingsRecord.h"
+#include "platform/KeyCodes.h"
 #include "platform/headless/Headless.h"
 #include "tests/ui/BlockingBoxFixture.h"
 
@@ -46,6 +47,20 @@ TEST_F(MessageBox, ATapClosesItAtOnce) {
     uint32_t waited = show("You Won!");
     EXPECT_GE(waited, 500u);
     EXPECT_LE(waited, 502u);
+}
+
+TEST_F(MessageBox, EnterOrEscapeClosesItAtOnceAndAKeyFromBeforeItDoesNot) {
+    headless::scheduleKeyDown(start_, key::enter);
+    host_.pumpMessages();
+    headless::scheduleKeyDown(start_ + 300, key::escape);
+    uint32_t waited = show("You Won!");
+    EXPECT_GE(waited, 300u);
+    EXPECT_LE(waited, 302u);
+    start_ = GetTickCount();
+    headless::scheduleKeyDown(start_ + 200, key::enter);
+    waited = show("You Won!");
+    EXPECT_GE(waited, 200u);
+    EXPECT_LE(waited, 202u);
 }
 
 TEST_F(MessageBox, APressAlreadyPendingDoesNotCloseIt) {

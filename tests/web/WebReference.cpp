@@ -1,8 +1,8 @@
 // The frames the page must show, made on the headless backend: the game started on a device
 // root holding the page's registry file, the splash, the deal after a tap, a card picked up and
-// put in a freecell, and the Game menu opened. It writes each frame (RGB 5-6-5, 153 600 bytes)
-// and steps.json, where the page's test reads the taps and the frames to wait for; the menu's
-// "New" entry is there too.
+// put in a freecell, another dragged into the next freecell, and the Game menu opened. It writes
+// each frame (RGB 5-6-5, 153 600 bytes) and steps.json, where the page's test reads the taps and
+// the frames to wait for; the menu's "New" entry is there too.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -28,10 +28,13 @@ namespace {
 // Long enough in virtual time for any deal or flight to end.
 constexpr int kSettlingFrames = 300;
 
+// A step is a tap, a drag from the tap's point to the drop's, or neither.
 struct Step {
     std::string name;
     Point tap;
     bool tapped;
+    Point drop{0, 0};
+    bool dragged = false;
 };
 
 void runFrames(int count) {
@@ -46,6 +49,16 @@ void tap(Point at) {
     headless::scheduleStylusDown(now + 1, at.x, at.y);
     headless::scheduleStylusUp(now + 2, at.x, at.y);
     runFrames(3);
+}
+
+// A press, two movements and the release, each in a frame's wait of its own.
+void drag(Point from, Point to) {
+    uint32_t now = GetTickCount();
+    headless::scheduleStylusDown(now + 1, from.x, from.y);
+    headless::scheduleStylusMove(now + 21, (from.x + to.x) / 2, (from.y + to.y) / 2);
+    headless::scheduleStylusMove(now + 41, to.x, to.y);
+    headless::scheduleStylusUp(now + 61, to.x, to.y);
+    runFrames(5);
 }
 
 Point centre(const Rect& box) {
@@ -73,6 +86,10 @@ std::string stepsJson(const std::vector<Step>& steps, Point gameMenu, Point newE
             out << "[" << step.tap.x << ", " << step.tap.y << "]";
         } else {
             out << "null";
+        }
+        if (step.dragged) {
+            out << ", \"drag\": [[" << step.tap.x << ", " << step.tap.y << "], [" << step.drop.x << ", " << step.drop.y
+                << "]]";
         }
         out << "}";
     }
@@ -114,6 +131,12 @@ bool play(const std::string& folder) {
     step("deal-over", inside(freecellPosition(game, 0)));
     step("selected", inside(columnPosition(game, 0, game.columns[0].iSize - 1)));
     step("moved", inside(freecellPosition(game, 0)));
+    Point from = inside(columnPosition(game, 1, game.columns[1].iSize - 1));
+    Point to = inside(freecellPosition(game, 1));
+    drag(from, to);
+    runFrames(kSettlingFrames);
+    steps.push_back({"dropped", from, false, to, true});
+    written = written && writeFrame(folder, "dropped");
     Menu& gameMenu = *menuBar().leftMenus[0];
     tap(centre(gameMenu.box));
     runFrames(kSettlingFrames);

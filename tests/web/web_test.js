@@ -1,6 +1,6 @@
 // The page in headless Chromium, frame for frame against the headless backend: it loads, the
-// splash shows, a tap deals, a card is picked up and put in a freecell, a touch does what a
-// click does, a reload keeps the game number and the statistics, a reload offline still starts
+// splash shows, a tap deals, a card is picked up and put in a freecell, another is dragged into
+// the next one, a touch does what a click does, a reload keeps the game number and the statistics, a reload offline still starts
 // the game, and a second tab leaves the game to the first. The frames come from korvalis-web-reference, run on the registry file the
 // page made, so both deal the same game.
 'use strict';
@@ -101,9 +101,39 @@ async function tap(page, point, touch) {
     }
 }
 
+// A press, movements with it held and the release, by the mouse or by a finger.
+async function drag(page, from, to, touch) {
+    const [x0, y0] = await pagePoint(page, from);
+    const [x1, y1] = await pagePoint(page, to);
+    const path = [[(x0 + x1) / 2, (y0 + y1) / 2], [x1, y1]];
+    if (touch) {
+        const client = await page.context().newCDPSession(page);
+        const touchAt = (type, x, y) => client.send('Input.dispatchTouchEvent',
+            { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }] });
+        await touchAt('touchStart', x0, y0);
+        for (const [x, y] of path) {
+            await page.waitForTimeout(60);
+            await touchAt('touchMove', x, y);
+        }
+        await page.waitForTimeout(60);
+        await touchAt('touchEnd', x1, y1);
+        return;
+    }
+    await page.mouse.move(x0, y0);
+    await page.mouse.down();
+    for (const [x, y] of path) {
+        await page.waitForTimeout(60);
+        await page.mouse.move(x, y);
+    }
+    await page.waitForTimeout(60);
+    await page.mouse.up();
+}
+
 async function playSteps(page, expected, touch, label) {
     for (const step of expected.steps) {
-        if (step.tap) {
+        if (step.drag) {
+            await drag(page, step.drag[0], step.drag[1], touch);
+        } else if (step.tap) {
             await tap(page, step.tap, touch);
         }
         await waitForFrame(page, expected, step.frame, label);

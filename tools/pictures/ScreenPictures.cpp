@@ -16,6 +16,8 @@
 #include "app/MainLoop.h"
 #include "graphics/Surface.h"
 #include "persist/SettingsRecord.h"
+#include "platform/Clock.h"
+#include "platform/KeyCodes.h"
 #include "platform/headless/Headless.h"
 #include "rules/GameBoard.h"
 #include "rules/PilePositions.h"
@@ -149,10 +151,19 @@ void help() {
     choose("Help", "Help...");
 }
 
+// The Help panel's second page, turned to with Page Down.
+void desktopKeys() {
+    help();
+    headless::scheduleKeyDown(GetTickCount() + 1, key::pageDown);
+    runFrame();
+    runFrame();
+}
+
 const Scene kScenes[] = {
     {"splash", splash},         {"play", inPlay},           {"won", won},
     {"menu", gameMenu},         {"appearance", appearance}, {"select-game", selectGame},
     {"statistics", statistics}, {"rules", rules},           {"help", help},
+    {"desktop-keys", desktopKeys},
 };
 
 // A fresh device for each picture, so each starts as a new player's program would.

@@ -1,0 +1,36 @@
+#include "app/KeyPath.h"
+
+#include "app/GameContext.h"
+#include "app/InputState.h"
+#include "persist/SettingsRecord.h"
+#include "ui/MenuBar.h"
+
+namespace {
+
+bool offerToMenuBar(int32_t code) {
+    if (settingsRecord().state == AppState::splash) {
+        return false;
+    }
+    MenuBar& bar = menuBar();
+    const Menu* before = bar.openTitle();
+    if (!bar.keyDown(code)) {
+        return false;
+    }
+    // The bar draws over the picture it finds: a dropdown that gave way to another one is
+    // drawn over first, as after a tap on another title.
+    const Menu* after = bar.openTitle();
+    if (bar.activePanel == nullptr && after != nullptr && after != before && before != nullptr) {
+        gameContext().redrawUnderMenu = 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+void offerKeys() {
+    for (int32_t code = 0; takeKeyPress(code);) {
+        if (!offerToMenuBar(code)) {
+            actOnHandheldKey(code);
+        }
+    }
+}

@@ -1,0 +1,151 @@
+#include "board/CardDrag.h"
+
+#include "board/BoardHitTests.h"
+#include "board/CardFlight.h"
+#include "platform/Clock.h"
+#include "platform/Present.h"
+#include "rules/GameBoard.h"
+#include "rules/MoveRules.h"
+#include "rules/PilePositions.h"
+#include "ui/FrameHost.h"
+
+namespace {
+
+constexpr int32_t kLiftDistance = 4;
+constexpr int32_t kCardWidth = 26;
+constexpr int32_t kCardHeight = 39;
+constexpr int32_t kHalo = 2;  // the highlight reaches this far round a lifted card
+constexpr int32_t kFlightFrameMilliseconds = 16;
+
+// Positions travel as unsigned halves: one off the left or top edge reads as a large number.
+int32_t signedHalf(int32_t value) {
+    return value >= 0x8000 ? value - 0x10000 : value;
+}
+
+Point signedPoint(Point point) {
+    return Point(signedHalf(point.x), signedHalf(point.y));
+}
+
+int32_t limited(int32_t value, int32_t low, int32_t high) {
+    return value < low ? low : (value > high ? high : value);
+}
+
+// The pile a press holds cards on, as a source: a freecell, then a column.
+bool sourceAt(GameBoard& game, Point point, int32_t& kind, int32_t& index) {
+    if (freecellHit(game, point.x, point.y, index)) {
+        kind = kCellPile;
+        return game.freecells[index] != nullptr;
+    }
+    if (columnHit(game, point.x, point.y, index)) {
+        kind = kColumnPile;
+        return game.columns[index].iSize > 0;
+    }
+    return false;
+}
+
+bool isSelected(const GameBoard& game, const LiftedCards& lifted) {
+    return game.sourceKind == lifted.kind && game.sourceIndex == lifted.index;
+}
+
+}  // namespace
+
+void CardDrag::press(GameBoard& game, Point point) {
+    lifted_ = LiftedCards{};
+    phase_ = sourceAt(game, point, lifted_.kind, lifted_.index) ? Phase::pressed : Phase::idle;
+    pressedAt_ = point;
+}
+
+void CardDrag::move(GameBoard& game, Point point) {
+    Point at = signedPoint(point);
+    if (phase_ == Phase::pressed) {
+        int32_t dx = at.x - pressedAt_.x;
+        int32_t dy = at.y - pressedAt_.y;
+        if (dx * dx + dy * dy <= kLiftDistance * kLiftDistance) {
+            return;
+        }
+        lift(game);
+    }
+    if (phase_ == Phase::lifted) {
+        lifted_.offset = carriedOffset(game, at);
+    }
+}
+
+// The pickup is a tap on the source: whatever was selected before is let go first, so the
+// drop is the second of two taps from nothing selected.
+void CardDrag::lift(GameBoard& game) {
+    game.sourceKind = kNoPile;
+    game.tapPile(lifted_.kind, lifted_.index);
+    if (!isSelected(game, lifted_)) {
+        phase_ = Phase::idle;
+        lifted_ = LiftedCards{};
+        return;
+    }
+    lifted_.count = lifted_.kind == kCellPile ? 1 : carriableRun(game, lifted_.index);
+    phase_ = Phase::lifted;
+}
+
+Point CardDrag::carriedOffset(GameBoard& game, Point point) const {
+    Point first = freecellPosition(game, lifted_.index);
+    Point last = first;
+    if (lifted_.kind == kColumnPile) {
+        int32_t size = game.columns[lifted_.index].iSize;
+        first = columnPosition(game, lifted_.index, size - liftedCount(game, lifted_));
+        last = columnPosition(game, lifted_.index, size - 1);
+    }
+    int32_t dx = point.x - pressedAt_.x;
+    int32_t dy = point.y - pressedAt_.y;
+    dx = limited(dx, kHalo - first.x, 239 - kHalo - (first.x + kCardWidth - 1));
+    dy = limited(dy, kHalo - first.y, 319 - kHalo - (last.y + kCardHeight - 1));
+    return Point(dx, dy);
+}
+
+bool CardDrag::release(GameBoard& game, Point point) {
+    bool wasLifted = phase_ == Phase::lifted;
+    phase_ = Phase::idle;
+    if (!wasLifted) {
+        lifted_ = LiftedCards{};
+        return false;
+    }
+    Point droppedAt = lifted_.offset;
+    LiftedCards dropped = lifted_;
+    lifted_ = LiftedCards{};
+    Point at = signedPoint(point);
+    int32_t kind = kNoPile;
+    int32_t index = 0;
+    bool onAPile = dropPileAt(game, at.x, at.y, kind, index);
+    bool ontoItself = kind == dropped.kind && index == dropped.index;
+    // Keys may have let go of the selection while the cards were carried.
+    if (!isSelected(game, dropped) || !onAPile || ontoItself) {
+        game.sourceKind = kNoPile;
+        lifted_ = dropped;
+        flyBack(game, droppedAt);
+        return true;
+    }
+    int32_t movesBefore = game.currentMove;
+    game.carryWithoutFlight = true;
+    game.tapPile(kind, index);
+    game.carryWithoutFlight = false;
+    if (game.currentMove == movesBefore) {
+        game.sourceKind = kNoPile;
+        lifted_ = dropped;
+        flyBack(game, droppedAt);
+    }
+    return true;
+}
+
+// Half a move's flight, drawn as the frames draw the lifted cards; none when flights are off.
+void CardDrag::flyBack(GameBoard& game, Point from) {
+    int32_t frames = animationFrames() / 2;
+    FrameHost& host = frameHost();
+    for (int32_t t = 1; t <= frames; ++t) {
+        uint32_t start = GetTickCount();
+        game.frameTime = start;
+        lifted_.offset = Point(from.x - from.x * t / frames, from.y - from.y * t / frames);
+        host.renderFrame();
+        present();
+        while (static_cast<int32_t>(GetTickCount() - start) < kFlightFrameMilliseconds) {
+            Sleep(1);
+        }
+    }
+    lifted_ = LiftedCards{};
+}
