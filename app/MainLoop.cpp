@@ -26,9 +26,9 @@
 namespace {
 
 constexpr int32_t kFrameMilliseconds = 20;
-// Signals and a second copy's request are no window events: an idle game looks for them four
-// times a second.
-constexpr uint32_t kIdleLookMilliseconds = 250;
+// An idle game sleeps until input comes; the backend wakes it for whatever else asks for it (a
+// signal, a second copy). The bound only keeps the tick arithmetic in range.
+constexpr uint32_t kIdleWaitMilliseconds = 3600000;
 
 bool isOnScreen(Point point) {
     return point.x >= 0 && point.x <= 239 && point.y >= 0 && point.y <= 319;
@@ -205,7 +205,7 @@ uint32_t nextFrameStart() {
     if (!frameWasKept() || (advice != nullptr && advice->searching())) {
         return next;
     }
-    waitForMessageUntil(next + kIdleLookMilliseconds);
+    waitForMessageUntil(next + kIdleWaitMilliseconds);
     uint32_t framesSkipped = (GetTickCount() - next) / kFrameMilliseconds;
     return next + framesSkipped * kFrameMilliseconds;
 }

@@ -117,8 +117,8 @@ TEST_F(KeptPicture, AfterAKeptFrameTheLoopSleepsUntilInputOnTheBeat) {
     EXPECT_EQ(nextFrameStart(), now());  // a frame that drew is followed at once
     EXPECT_EQ(framesDrawn(2), "D-");
     start = now();
-    EXPECT_EQ(nextFrameStart(), start + 240);  // without input it looks again
-    EXPECT_EQ(now(), start + 250);
+    EXPECT_EQ(nextFrameStart(), start + 3600000);  // without input it sleeps on, for an hour at most
+    EXPECT_EQ(now(), start + 3600000);
 }
 
 TEST_F(KeptPicture, ASuspendedGameRunsEveryFrame) {
