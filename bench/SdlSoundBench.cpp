@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Clock.h"
 #include "platform/Sound.h"
 #include "platform/sdl/SdlSound.h"
 
@@ -58,7 +59,7 @@ void SoundOnAHeldDevice(benchmark::State& state) {
     }
     for (auto _ : state) {
         stopSound();
-        settleSound(SDL_GetTicks());
+        settleSound(GetTickCount());
         state.SetIterationTime(playUntilTaken(wave, Clock::now()));
     }
     closeSdlSound();

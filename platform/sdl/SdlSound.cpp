@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Sound.h"
 
@@ -169,7 +170,7 @@ bool openDevice(std::string& reason) {
     }
     // Paused until the first sound: an idle device costs nothing.
     gPaused = true;
-    gSilentSince = SDL_GetTicks();
+    gSilentSince = GetTickCount();
     return true;
 }
 
@@ -244,7 +245,7 @@ int32_t settleSound(uint32_t deadline) {
     if (gDevice == 0) {
         return -1;
     }
-    uint32_t now = SDL_GetTicks();
+    uint32_t now = GetTickCount();
     if (isPlaying()) {
         uint32_t bytesPerSecond = static_cast<uint32_t>(gDeviceFormat.freq) * gDeviceFormat.channels * 2;
         return static_cast<int32_t>(1000ull * soundBytesWaiting() / bytesPerSecond) + 1;

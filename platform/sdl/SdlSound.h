@@ -7,7 +7,7 @@
 bool openSdlSound();
 void closeSdlSound();
 
-// Called before the game waits until the deadline. A device that has played out is paused, and
+// Called before the game waits until the deadline, a tick count. A device that has played out is paused, and
 // let go once it has been silent for a while and the wait is long: it is opened again for the
 // next sound, and an idle game holds no audio thread. Returns how long the wait may last for
 // that to be done in time, -1 for as long as it likes.

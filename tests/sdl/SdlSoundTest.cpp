@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Clock.h"
 #include "sound/PlaySound.h"
 #include "tests/support/TestDeviceRoot.h"
 
@@ -123,9 +124,9 @@ TEST(SdlSound, ASilentDeviceGoesInALongWaitAndTheNextSoundBringsItBack) {
     ASSERT_TRUE(openSdlSound()) << SDL_GetError();
 
     // Once it has been silent long enough a frame's wait says so, and keeps it.
-    EXPECT_TRUE(waitFor([] { return settleSound(SDL_GetTicks() + 20) < 0; }));
+    EXPECT_TRUE(waitFor([] { return settleSound(GetTickCount() + 20) < 0; }));
     EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
-    EXPECT_LT(settleSound(SDL_GetTicks() + 1000), 0);
+    EXPECT_LT(settleSound(GetTickCount() + 1000), 0);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 
     playSound(SoundId::click, true);
