@@ -182,7 +182,9 @@ void runFrameFrom(uint32_t frameStart) {
     });
     endFrameInput();
     waitForFrameEnd(frameStart);
-    if (!isSuspended() && !keepPicture()) {
+    if (isSuspended()) {
+        keepSuspendedPicture();
+    } else if (!keepPicture()) {
         whileBusy([&] { renderFrame(game, GetScreenSurface()); });
         present();
         notePresented();

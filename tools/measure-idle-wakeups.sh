@@ -1,8 +1,9 @@
 #!/bin/bash
 # How often the game wakes while it shows the board and nothing happens: the real program in a
-# virtual X server, dealt by a click, then left alone. Prints the voluntary context switches of
-# all its threads over the sampled time (10 s by default), thread by thread, and then how fast
-# an idle game still answers a second copy's request, the window's close and SIGTERM.
+# virtual X server, dealt by a click, then left alone, and then put away by another window taking
+# the focus. Prints the voluntary context switches of all its threads over the sampled time (10 s
+# by default) in each, thread by thread, and then how fast an idle game still answers a second
+# copy's request, the window's close and SIGTERM.
 #   tools/measure-idle-wakeups.sh build/release/korvalis build/release/tools/install/korvalis-install [seconds]
 # SDL_AUDIODRIVER chooses the sound device (dummy by default, which plays in real time).
 source "$(dirname "$0")/idle-game.sh"
@@ -30,22 +31,38 @@ milliseconds_until_ended() {
     awk -v from="$1" -v to="$(date +%s.%N)" 'BEGIN { printf "%.1f", 1000 * (to - from) }'
 }
 
+# The switches over the sampled time, thread by thread and in all; a thread that ended meanwhile
+# took its count with it, and is named.
+count_wakeups() {
+    switches >"$work/before"
+    local from to
+    from=$(date +%s.%N)
+    sleep "$seconds"
+    switches >"$work/after"
+    to=$(date +%s.%N)
+    kill -0 "$game" 2>/dev/null || { echo "the game ended while it was measured"; exit 1; }
+    awk -v from="$from" -v to="$to" -v what="$1" '
+        NR == FNR { before[$1] = $3; name[$1] = $2; next }
+        { woke = $3 - before[$1]; total += woke; printf "  %-16s %d\n", $2, woke; delete name[$1] }
+        END {
+            for (id in name) printf "  %-16s ended\n", name[id]
+            printf "%s: %d voluntary context switches over %.1f s\n", what, total, to - from
+        }' "$work/before" "$work/after"
+}
+
 # Long enough for the deal to play out and the sound device to go once silent for a while.
 start_idle_game "$korvalis" 6
-switches >"$work/before"
-from=$(date +%s.%N)
-sleep "$seconds"
-switches >"$work/after"
-to=$(date +%s.%N)
-kill -0 "$game" 2>/dev/null || { echo "the game ended while it was measured"; exit 1; }
-# A thread that ended meanwhile took its count with it, and is named.
-awk -v from="$from" -v to="$to" '
-    NR == FNR { before[$1] = $3; name[$1] = $2; next }
-    { woke = $3 - before[$1]; total += woke; printf "  %-16s %d\n", $2, woke; delete name[$1] }
-    END {
-        for (id in name) printf "  %-16s ended\n", name[id]
-        printf "idle: %d voluntary context switches over %.1f s\n", total, to - from
-    }' "$work/before" "$work/after"
+count_wakeups "idle"
+
+# Put away: another window takes the focus (without a window manager, the game had none).
+xmessage -geometry +1000+900 "another window" &
+other=$!
+other_window=$(timeout 10 xdotool search --sync --name "^xmessage$" 2>/dev/null | head -1)
+[ -n "$other_window" ] || { echo "no other window appeared"; exit 1; }
+xdotool windowfocus "$window" windowfocus "$other_window"
+sleep 4
+count_wakeups "put away"
+kill "$other"
 
 # A second copy asks the first to come to the front: the first raises its window.
 echo "a second copy answered in $("$work/answer-times" raise "$window" "$korvalis") ms"
