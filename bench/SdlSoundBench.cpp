@@ -38,15 +38,19 @@ double playUntilTaken(const std::vector<uint8_t>& wave, Clock::time_point from) 
 void FirstSoundAfterTheDeviceWent(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::vector<uint8_t> wave = clickFile();
+    double opening = 0;
     for (auto _ : state) {
         Clock::time_point from = Clock::now();
         if (!openSdlSound()) {
             state.SkipWithError("no sound device");
             return;
         }
+        opening += std::chrono::duration<double, std::milli>(Clock::now() - from).count();
         state.SetIterationTime(playUntilTaken(wave, from));
         closeSdlSound();
     }
+    // Of that time, the opening alone: the rest is the driver's wait for its next buffer.
+    state.counters["opening_ms"] = benchmark::Counter(opening, benchmark::Counter::kAvgIterations);
 }
 
 // The same sound on a device that is held, paused, as it is while the game plays.
