@@ -1,8 +1,8 @@
 #!/bin/bash
 # The real program under Xvfb answers what is no input of its window while it sleeps: SIGTERM
 # during a system box ends the box and the program; on an idle board, once the sound device has
-# gone and the game sleeps, a second copy brings the first forward and SIGTERM saves and ends it. Every wait is for a
-# state; its bound of 10 s only ends a test that failed.
+# gone and the game sleeps, a second copy brings the first forward and SIGTERM saves and ends it.
+# Every wait is for a state; its bound only ends a test that failed.
 set -u
 korvalis=$1
 install=$2
@@ -33,9 +33,9 @@ fail() {
     exit 1
 }
 
-# Polls for a condition, for 10 s at most.
+# Polls for a condition, for 30 s at most: a loaded machine only makes it wait longer.
 wait_for() {
-    for _ in $(seq 1 200); do
+    for _ in $(seq 1 600); do
         eval "$1" && return 0
         sleep 0.05
     done
