@@ -51,6 +51,11 @@ bool keepPicture() {
     return picture.frameKept;
 }
 
+void keepSuspendedPicture() {
+    KeptPicture& picture = kept();
+    picture.frameKept = picture.inputSeen == picture.atPreviousFrameStart;
+}
+
 bool frameWasKept() {
     return kept().frameKept;
 }

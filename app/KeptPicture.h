@@ -35,6 +35,11 @@ void beginFramePicture();
 // the frame is about to draw is noted, to be kept from then on if it is the steady board.
 bool keepPicture();
 
+// At a suspended frame's drawing, which draws nothing: the display keeps its last frame, and
+// when no input came since the previous frame began, the frames after it do nothing until input
+// comes, as after a kept board.
+void keepSuspendedPicture();
+
 // Whether the frame that ran last kept the picture: then the frames after it do nothing until
 // input comes.
 bool frameWasKept();

@@ -28,9 +28,9 @@
 namespace {
 
 constexpr int32_t kFrameMilliseconds = 20;
-// Signals and a second copy's request are no window events: an idle game looks for them four
-// times a second.
-constexpr uint32_t kIdleLookMilliseconds = 250;
+// An idle game sleeps until input comes; the backend wakes it for whatever else asks for it (a
+// signal, a second copy). The bound only keeps the tick arithmetic in range.
+constexpr uint32_t kIdleWaitMilliseconds = 3600000;
 
 bool isOnScreen(Point point) {
     return point.x >= 0 && point.x <= 239 && point.y >= 0 && point.y <= 319;
@@ -194,7 +194,9 @@ void runFrameFrom(uint32_t frameStart) {
     });
     endFrameInput();
     waitForFrameEnd(frameStart);
-    if (!isSuspended() && !keepPicture()) {
+    if (isSuspended()) {
+        keepSuspendedPicture();
+    } else if (!keepPicture()) {
         whileBusy([&] { renderFrame(game, GetScreenSurface()); });
         present();
         notePresented();
@@ -217,7 +219,7 @@ uint32_t nextFrameStart() {
     if (!frameWasKept() || (advice != nullptr && advice->searching())) {
         return next;
     }
-    waitForMessageUntil(next + kIdleLookMilliseconds);
+    waitForMessageUntil(next + kIdleWaitMilliseconds);
     uint32_t framesSkipped = (GetTickCount() - next) / kFrameMilliseconds;
     return next + framesSkipped * kFrameMilliseconds;
 }

@@ -21,8 +21,8 @@ void runFrame();
 void runFrameFrom(uint32_t frameStart);
 
 // When the next frame begins: now, or, after a frame that kept its picture, when input comes. The
-// frames that follow such a frame do nothing until then, so the loop sleeps (a quarter of a
-// second at the most) and the frame the input comes in begins on the beat of 20 ms frames, when
+// frames that follow such a frame do nothing until then, so the loop sleeps (an hour at the
+// most) and the frame the input comes in begins on the beat of 20 ms frames, when
 // it would have begun had every frame between run. This is the desktop's own: the handheld ran
 // every frame.
 uint32_t nextFrameStart();

@@ -181,6 +181,10 @@ bool takeActivationRequest() {
     }
 }
 
+int instanceListener() {
+    return gListener;
+}
+
 void releaseInstance() {
     if (gListener >= 0) {
         ::close(gListener);

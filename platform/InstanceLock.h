@@ -12,5 +12,8 @@ InstanceRole claimInstance();
 // The first copy: whether a second one has asked it to come to the front since the last call.
 bool takeActivationRequest();
 
+// The socket later copies call, for a caller that waits on it; -1 when there is none.
+int instanceListener();
+
 // Lets go of the lock and the socket.
 void releaseInstance();

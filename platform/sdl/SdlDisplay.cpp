@@ -7,6 +7,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/sdl/SdlOptions.h"
 #include "platform/sdl/SdlScreen.h"
+#include "platform/sdl/SdlWakeUps.h"
 
 namespace {
 
@@ -141,7 +142,9 @@ void closeDisplay() {
         SDL_DestroyWindow(screen.window);
     }
     screen = SdlScreen{};
-    // The display goes only when the program ends: a later copy may then start afresh.
+    // The display goes only when the program ends: a later copy may then start afresh. The thread
+    // that watches the instance socket ends first.
+    stopWakeUps();
     releaseInstance();
 }
 

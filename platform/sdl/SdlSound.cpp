@@ -10,14 +10,26 @@
 #include <string>
 #include <vector>
 
+#include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Sound.h"
 
 namespace {
 
+// The game has sound once a device opened at the start; the device itself is held only while
+// sounds play, and a while after.
+bool gHasSound = false;
 SDL_AudioDeviceID gDevice = 0;
 SDL_AudioSpec gDeviceFormat{};
 bool gPaused = true;
+uint32_t gSilentSince = 0;
+
+// A paused device still runs its thread, and a driver may run one of its own: a device silent
+// for this long is let go.
+constexpr uint32_t kSilenceBeforeLettingGo = 2000;
+// Letting go waits for the device's thread to end, so it is done only in a wait longer than a
+// frame, when nothing else is due.
+constexpr int32_t kLongWait = 100;
 
 // The device format, in which every sound is queued.
 constexpr int kRate = 44100;
@@ -81,11 +93,18 @@ const std::vector<uint8_t>& defaultSound() {
 }
 
 bool isPlaying() {
-    return SDL_GetQueuedAudioSize(gDevice) > 0;
+    return soundBytesWaiting() > 0;
 }
 
+bool openDevice(std::string& reason);
+
 // Every sound is queued through here, so the device plays whenever something waits in its queue.
+// A device let go is opened again for it.
 void queueSamples(const std::vector<uint8_t>& samples) {
+    std::string reason;
+    if (gDevice == 0 && !openDevice(reason)) {
+        return;
+    }
     SDL_QueueAudio(gDevice, samples.data(), static_cast<Uint32>(samples.size()));
     if (gPaused) {
         SDL_PauseAudioDevice(gDevice, 0);
@@ -149,7 +168,17 @@ bool openDevice(std::string& reason) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    // Paused until the first sound: an idle device costs nothing.
+    gPaused = true;
+    gSilentSince = GetTickCount();
     return true;
+}
+
+// The driver goes with the device: some keep a thread of their own that looks for new devices.
+void letDeviceGo() {
+    SDL_CloseAudioDevice(gDevice);
+    gDevice = 0;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace
@@ -163,21 +192,19 @@ bool openSdlSound() {
         std::fprintf(stderr, "korvalis: no sound device (%s): the game runs without sound\n", reason.c_str());
         return false;
     }
-    // Paused until the first sound: an idle device costs nothing.
-    gPaused = true;
+    gHasSound = true;
     return true;
 }
 
 void closeSdlSound() {
     if (gDevice != 0) {
-        SDL_CloseAudioDevice(gDevice);
-        gDevice = 0;
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        letDeviceGo();
     }
+    gHasSound = false;
 }
 
 void playWaveBytes(const uint8_t* bytes, uint32_t size) {
-    if (gDevice == 0 || bytes == nullptr || isPlaying()) {
+    if (!gHasSound || bytes == nullptr || isPlaying()) {
         return;
     }
     std::vector<uint8_t> samples = decode(bytes, size);
@@ -187,7 +214,7 @@ void playWaveBytes(const uint8_t* bytes, uint32_t size) {
 }
 
 void playWaveFile(const char16_t* devicePath, bool synchronous, bool allowDefault) {
-    if (gDevice == 0) {
+    if (!gHasSound) {
         return;
     }
     std::vector<uint8_t> file = readWholeFile(devicePath);
@@ -214,9 +241,30 @@ void stopSound() {
 
 // Once the queue is empty the device has taken the last samples: a paused device still plays the
 // buffer it holds and goes on with silence.
-void pauseSoundWhenSilent() {
-    if (gDevice != 0 && !gPaused && !isPlaying()) {
+int32_t settleSound(uint32_t deadline) {
+    if (gDevice == 0) {
+        return -1;
+    }
+    uint32_t now = GetTickCount();
+    if (isPlaying()) {
+        uint32_t bytesPerSecond = static_cast<uint32_t>(gDeviceFormat.freq) * gDeviceFormat.channels * 2;
+        return static_cast<int32_t>(1000ull * soundBytesWaiting() / bytesPerSecond) + 1;
+    }
+    if (!gPaused) {
         SDL_PauseAudioDevice(gDevice, 1);
         gPaused = true;
+        gSilentSince = now;
     }
+    auto silentFor = static_cast<int32_t>(now - gSilentSince);
+    if (silentFor < static_cast<int32_t>(kSilenceBeforeLettingGo)) {
+        return static_cast<int32_t>(kSilenceBeforeLettingGo) - silentFor;
+    }
+    if (static_cast<int32_t>(deadline - now) > kLongWait) {
+        letDeviceGo();
+    }
+    return -1;
+}
+
+uint32_t soundBytesWaiting() {
+    return gDevice == 0 ? 0 : SDL_GetQueuedAudioSize(gDevice);
 }

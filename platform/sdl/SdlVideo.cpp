@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/sdl/SdlSignals.h"
+#include "platform/sdl/SdlWakeUps.h"
 
 namespace {
 
@@ -16,12 +16,13 @@ bool isScreenless(const char* driver) {
 }  // namespace
 
 bool openSdlVideo(std::string& problem) {
+    prepareWakeUps();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         problem = SDL_GetError();
         return false;
     }
     std::atexit(SDL_Quit);
-    catchHangUpAndQuit();
+    startWakeUps();
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     const char* driver = SDL_GetCurrentVideoDriver();
     if (isScreenless(driver) && (asked == nullptr || std::strcmp(asked, driver) != 0)) {

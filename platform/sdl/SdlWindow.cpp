@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <deque>
 
 #include "platform/BackBuffer.h"
@@ -9,10 +10,14 @@
 #include "platform/sdl/SdlScreen.h"
 #include "platform/sdl/SdlSignals.h"
 #include "platform/sdl/SdlSound.h"
+#include "platform/sdl/SdlWakeUps.h"
 
 namespace {
 
 std::deque<WindowMessage> gWaiting;
+
+// How often a wait looks for signals and a second copy when nothing wakes it for them.
+constexpr int32_t kLookMilliseconds = 250;
 
 int floorDivide(int value, int divisor) {
     int quotient = value / divisor;
@@ -182,7 +187,7 @@ bool createGameWindow() {
 
 bool takeWindowMessage(WindowMessage& out) {
     // A second copy asked this one to come to the front and resume.
-    if (takeActivationRequest()) {
+    if (takeLaterCopysRequest()) {
         restoreGameWindow();
         queue(msg::activate, msg::active, 0);
     }
@@ -201,15 +206,25 @@ bool takeWindowMessage(WindowMessage& out) {
     return true;
 }
 
-// SDL wakes at the first event or at the timeout; a signal or a second copy's request is seen at
-// the next frame, at most one frame later.
+// SDL wakes at the first event or at the timeout. Signals and a second copy's request come as
+// events as well; without the thread that sends them they are looked for four times a second.
+// The sound device is seen to when it is due.
 void waitForMessageUntil(uint32_t deadline) {
-    auto remaining = static_cast<int32_t>(deadline - GetTickCount());
-    if (!gWaiting.empty() || remaining <= 0) {
-        return;
+    for (;;) {
+        auto remaining = static_cast<int32_t>(deadline - GetTickCount());
+        if (!gWaiting.empty() || remaining <= 0) {
+            return;
+        }
+        int32_t forSound = settleSound(deadline);
+        bool cutForSound = forSound >= 0 && forSound < remaining;
+        int32_t wait = cutForSound ? forSound : remaining;
+        if (!wakeUpsRunning()) {
+            wait = std::min(wait, kLookMilliseconds);
+        }
+        if (SDL_WaitEventTimeout(nullptr, wait) != 0 || !cutForSound || !wakeUpsRunning()) {
+            return;
+        }
     }
-    pauseSoundWhenSilent();
-    SDL_WaitEventTimeout(nullptr, remaining);
 }
 
 void minimizeGameWindow() {

@@ -117,16 +117,26 @@ TEST_F(KeptPicture, AfterAKeptFrameTheLoopSleepsUntilInputOnTheBeat) {
     EXPECT_EQ(nextFrameStart(), now());  // a frame that drew is followed at once
     EXPECT_EQ(framesDrawn(2), "D-");
     start = now();
-    EXPECT_EQ(nextFrameStart(), start + 240);  // without input it looks again
-    EXPECT_EQ(now(), start + 250);
+    EXPECT_EQ(nextFrameStart(), start + 3600000);  // without input it sleeps on, for an hour at most
+    EXPECT_EQ(now(), start + 3600000);
 }
 
-TEST_F(KeptPicture, ASuspendedGameRunsEveryFrame) {
-    settings().state = AppState::playing;
+// A game put away draws nothing; once a frame has passed without input it sleeps as an idle board
+// does, and the message that brings it back comes in on the beat.
+TEST_F(KeptPicture, ASuspendedGameSleepsUntilInputToo) {
+    settings().state = AppState::dealing;
     framesDrawn(2);
     windowProc(msg::killFocus, 0, 0);
-    runFrame();
-    EXPECT_EQ(nextFrameStart(), now());
+    EXPECT_EQ(framesDrawn(1), "-");
+    EXPECT_EQ(nextFrameStart(), now());  // the message came in the frame before
+    EXPECT_EQ(framesDrawn(1), "-");
+    uint32_t start = now();
+    headless::scheduleMessage(start + 47, msg::setFocus, 0, 0);
+    EXPECT_EQ(nextFrameStart(), start + 40);
+    EXPECT_EQ(now(), start + 47);
+    runFrameFrom(start + 40);
+    EXPECT_FALSE(isSuspended());
+    EXPECT_EQ(framesDrawn(1), "D");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <signal.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -9,11 +10,13 @@
 #include "platform/BackBuffer.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
+#include "platform/InstanceLock.h"
 #include "platform/Present.h"
 #include "platform/Window.h"
 #include "platform/sdl/SdlOptions.h"
-#include "platform/sdl/SdlSignals.h"
 #include "platform/sdl/SdlScreen.h"
+#include "platform/sdl/SdlWakeUps.h"
+#include "tests/support/TestDeviceRoot.h"
 
 namespace {
 
@@ -177,15 +180,34 @@ TEST_F(SdlBackend, FocusAndTheCloseButtonBecomeWindowMessages) {
     expectMessage(next(), 16, 0, 0);
 }
 
-// A closed terminal or a quit from the keyboard reaches the game as the close button does.
-TEST_F(SdlBackend, HangUpAndQuitSignalsBecomeTheCloseMessage) {
-    catchHangUpAndQuit();
-    for (int signal : {SIGHUP, SIGQUIT}) {
-        std::raise(signal);
-        expectMessage(next(), 16, 0, 0);
-        WindowMessage none{};
-        EXPECT_FALSE(takeWindowMessage(none)) << signal;
+// The four end signals and a second copy's request end a wait that nothing else would end
+// before its deadline: as the close message, and as the window brought forward. The deadline is
+// only a bound on a failure.
+TEST_F(SdlBackend, EndSignalsAndASecondCopyWakeTheWait) {
+    TestDeviceRoot root;
+    ASSERT_EQ(claimInstance(), InstanceRole::first);
+    prepareWakeUps();
+    startWakeUps();
+    ASSERT_TRUE(wakeUpsRunning());
+    auto awaitMessage = [](WindowMessage& message) {
+        uint32_t bound = GetTickCount() + 10000;
+        while (!takeWindowMessage(message) && static_cast<int32_t>(GetTickCount() - bound) < 0) {
+            waitForMessageUntil(bound);
+        }
+        return static_cast<int32_t>(GetTickCount() - bound) < 0;
+    };
+    WindowMessage message{};
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+        kill(getpid(), signal);
+        EXPECT_TRUE(awaitMessage(message)) << signal;
+        expectMessage(message, 16, 0, 0);
+        EXPECT_FALSE(takeWindowMessage(message)) << signal;
     }
+    EXPECT_EQ(claimInstance(), InstanceRole::second);
+    EXPECT_TRUE(awaitMessage(message));
+    expectMessage(message, 6, 1, 0);
+    stopWakeUps();
+    releaseInstance();
 }
 
 TEST_F(SdlBackend, PresentShowsTheBackBufferInTheWindow) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Clock.h"
 #include "sound/PlaySound.h"
 #include "sound/SoundBuffer.h"
 #include "tests/support/TestDeviceRoot.h"
@@ -118,6 +119,38 @@ TEST_F(SdlSound, TheBuildsSoundFilesDecode) {
         EXPECT_GT(length, 400u) << name;
         SDL_FreeWAV(samples);
     }
+}
+
+// A device silent for a while goes in a long wait, never in a frame's short one; the next sound
+// opens it again and plays whole.
+TEST(SdlSound, ASilentDeviceGoesInALongWaitAndTheNextSoundBringsItBack) {
+    TestDeviceRoot root;
+    playIntoFile(root);
+    std::vector<int16_t> samples;
+    for (int k = 0; k < 4410 * 2; ++k) {
+        samples.push_back(static_cast<int16_t>((k * 53) % 16000 - 8000));
+    }
+    root.write("Windows/TarnwickSoftware_ButtonClick.wav", waveFile(samples));
+    auto waitFor = [](auto done) {
+        Uint32 bound = SDL_GetTicks() + 10000;
+        while (!done() && !SDL_TICKS_PASSED(SDL_GetTicks(), bound)) {
+            SDL_Delay(5);
+        }
+        return done();
+    };
+    ASSERT_TRUE(openSdlSound()) << SDL_GetError();
+
+    // Once it has been silent long enough a frame's wait says so, and keeps it.
+    EXPECT_TRUE(waitFor([] { return settleSound(GetTickCount() + 20) < 0; }));
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_LT(settleSound(GetTickCount() + 1000), 0);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+
+    playSound(SoundId::click, true);
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    std::string whole(reinterpret_cast<const char*>(samples.data()), samples.size() * 2);
+    EXPECT_TRUE(waitFor([&] { return root.read("played.raw").find(whole) != std::string::npos; }));
+    closeSdlSound();
 }
 
 // The back ends' own errors stay quiet, ALSA's as well (its configuration here names no card),
