@@ -123,14 +123,12 @@ TEST_F(SdlSound, TheBuildsSoundFilesDecode) {
 
 // A device silent for a while goes in a long wait, never in a frame's short one; the next sound
 // opens it again and plays whole.
-TEST(SdlSound, ASilentDeviceGoesInALongWaitAndTheNextSoundBringsItBack) {
-    TestDeviceRoot root;
-    playIntoFile(root);
+TEST_F(SdlSound, ASilentDeviceGoesInALongWaitAndTheNextSoundBringsItBack) {
     std::vector<int16_t> samples;
     for (int k = 0; k < 4410 * 2; ++k) {
         samples.push_back(static_cast<int16_t>((k * 53) % 16000 - 8000));
     }
-    root.write("Windows/TarnwickSoftware_ButtonClick.wav", waveFile(samples));
+    root_.write("Windows/TarnwickSoftware_ButtonClick.wav", waveFile(samples));
     auto waitFor = [](auto done) {
         Uint32 bound = SDL_GetTicks() + 10000;
         while (!done() && !SDL_TICKS_PASSED(SDL_GetTicks(), bound)) {
@@ -149,8 +147,7 @@ TEST(SdlSound, ASilentDeviceGoesInALongWaitAndTheNextSoundBringsItBack) {
     playSound(SoundId::click, true);
     EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     std::string whole(reinterpret_cast<const char*>(samples.data()), samples.size() * 2);
-    EXPECT_TRUE(waitFor([&] { return root.read("played.raw").find(whole) != std::string::npos; }));
-    closeSdlSound();
+    EXPECT_TRUE(waitFor([&] { return played().find(whole) != std::string::npos; }));
 }
 
 // The back ends' own errors stay quiet, ALSA's as well (its configuration here names no card),
