@@ -1,5 +1,5 @@
 # Two commands do everything: `make play` builds and starts the game, `make check` builds
-# and runs every test, also under the address and undefined-behaviour sanitizers.
+# and runs every test, also under the address, undefined-behaviour and thread sanitizers.
 
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev libfreecell-solver-dev libgtest-dev libbenchmark-dev
 # The real-window test runs the game under a virtual X server, clicks and takes screenshots;

@@ -60,12 +60,14 @@ bool measure(const std::vector<int32_t>& deals, bool autoplay) {
     int32_t unsolved = 0;
     int32_t lost = 0;
     std::atomic<bool> never{false};
+    int32_t slowest = deals.front();
     for (int32_t number : deals) {
         cli::startGame(number, autoplay);
         Position deal = positionOf(gameBoard());
         Clock::time_point begun = Clock::now();
         Answer answer = solvePosition(deal, autoplay, SearchBounds{}, never);
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begun).count());
+        slowest = times.back() >= *std::max_element(times.begin(), times.end()) ? number : slowest;
         if (answer.verdict != Verdict::solved) {
             std::printf("  game %d: no line found\n", number);
             ++unsolved;
@@ -77,8 +79,8 @@ bool measure(const std::vector<int32_t>& deals, bool autoplay) {
             ++lost;
         }
     }
-    std::printf("autoplay %s: %zu of %zu deals solved, %d lines that do not win\n", autoplay ? "on" : "off",
-                lengths.size(), deals.size(), lost);
+    std::printf("autoplay %s: %zu of %zu deals solved, %d lines that do not win; the slowest is game %d\n",
+                autoplay ? "on" : "off", lengths.size(), deals.size(), lost, slowest);
     printSpread("moves", lengths);
     printSpread("time (ms)", times);
     return unsolved == 0 && lost == 0;
