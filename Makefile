@@ -1,5 +1,5 @@
 # Two commands do everything: `make play` builds and starts the game, `make check` builds
-# and runs every test, also under the address and undefined-behaviour sanitizers.
+# and runs every test, also under the address, undefined-behaviour and thread sanitizers.
 
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev libfreecell-solver-dev libgtest-dev libbenchmark-dev
 # The real-window test runs the game under a virtual X server, clicks and takes screenshots;
@@ -16,7 +16,7 @@ ARGS ?=
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: play check layers pictures desktop-files build release debug sanitize bench bench-build fuzz install \
+.PHONY: play check layers pictures desktop-files build release debug sanitize tsan bench bench-build fuzz install \
 	install-check package package-check clean packages test-packages fuzz-packages package-packages
 .PHONY: web web-play web-bench web-packages web-test-packages web-if-possible
 
@@ -27,6 +27,7 @@ play: release
 check: layers desktop-files release debug sanitize web-if-possible bench-build install-check package-check
 	ctest --test-dir build/debug --output-on-failure -j $(JOBS)
 	ctest --test-dir build/sanitize --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory tsan
 	$(MAKE) --no-print-directory fuzz
 
 # Every include points down the order of the layers (ARCHITECTURE.md).
@@ -57,6 +58,13 @@ debug: packages test-packages
 sanitize: packages test-packages
 	cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DKORVALIS_SANITIZE=ON -DKORVALIS_WERROR=ON
 	cmake --build build/sanitize -j $(JOBS)
+
+# The test programs that search on the solver's thread, built and run under the thread sanitizer.
+TSAN_TESTS := tests/solver/solver_tests tests/app/app_tests tests/e2e/e2e_tests
+tsan: packages test-packages
+	cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DKORVALIS_THREAD_SANITIZE=ON
+	cmake --build build/tsan -j $(JOBS) --target $(notdir $(TSAN_TESTS))
+	for t in $(TSAN_TESTS); do build/tsan/$$t --gtest_brief=1 || exit 1; done
 
 # Draws the README's pictures again into docs/ (a test fails when they no longer match the code).
 pictures: debug

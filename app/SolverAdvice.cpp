@@ -7,7 +7,7 @@
 #include "rules/BoardEvents.h"
 #include "rules/GameBoard.h"
 #include "rules/NamedPile.h"
-#include "solver/PlainRules.h"
+#include "solver/WinningLine.h"
 #include "sound/PlaySound.h"
 
 namespace {
@@ -106,14 +106,8 @@ void SolverAdvice::remember(const Answer& answer) {
     known.autoplay = searchedAutoplay_;
     known.verdict = answer.verdict;
     if (answer.verdict == Verdict::solved) {
-        Position position = searched_;
-        for (const PileMove& move : answer.moves) {
-            known.before.push_back(position);
-            playMove(position, move);
-            if (known.autoplay) {
-                sendSafeCardsHome(position);
-            }
-        }
+        known.before = positionsAlong(searched_, answer.moves, known.autoplay);
+        known.before.pop_back();
         known.moves = answer.moves;
     }
     // A cancelled search says nothing of the position.
@@ -126,7 +120,8 @@ bool SolverAdvice::knows(const Position& position, bool autoplay, size_t& next) 
     if (!known_ || known_->autoplay != autoplay) {
         return false;
     }
-    for (size_t k = 0; k < known_->before.size(); ++k) {
+    // The last visit: from there the line only goes forward, even where it passes a position twice.
+    for (size_t k = known_->before.size(); k-- > 0;) {
         if (known_->before[k] == position) {
             next = k;
             return true;

@@ -9,15 +9,28 @@
 
 namespace {
 
-// Three scans share the work, each a few hundred positions at a time: the library's own
-// depth-first order, a randomised one and a best-first one. Together they answer nearly every
-// deal within a few thousand positions, where one of them alone sometimes wanders.
+// First a best-first scan alone, which finds short lines for most deals within a few thousand
+// positions. Where it does not, three scans share the work, each a few hundred positions at a
+// time: the library's own depth-first order, a randomised one and a best-first one. Together
+// they answer nearly every deal within a few thousand positions, where one of them alone
+// sometimes wanders, but their lines are longer.
+constexpr int64_t kShortScanIterations = 8000;
 constexpr int kScanStep = 300;
 constexpr int kRandomSeed = 24;
+
+// The weights of the short scan's best-first order: cards out, the longest run that may be
+// carried, cards under runs, runs over cards out of order, and the depth.
+constexpr double kShortScanWeights[] = {1.0, 0.0, 0.3, 0.0, 0.2};
 
 // Single-card moves only, to the homecells first: the scan that tries every move there is, so
 // only it may say a position is lost.
 constexpr const char* kEveryMoveOrder = "[01][ABCDE]";
+
+enum class Scan {
+    shortLines,
+    shared,
+    everyMove,
+};
 
 struct InstanceDeleter {
     void operator()(void* instance) const { freecell_solver_user_free(instance); }
@@ -71,20 +84,15 @@ void tellTheRules(void* solver) {
     freecell_solver_user_set_sequence_move(solver, 0);
 }
 
-// Null when the library could not be given the memory it needs.
-Instance makeInstance(bool everyMove) {
-    Instance instance(freecell_solver_user_alloc());
-    void* solver = instance.get();
-    if (solver == nullptr) {
-        return instance;
-    }
-    tellTheRules(solver);
-    if (everyMove) {
-        char* error = nullptr;
-        freecell_solver_user_set_depth_tests_order(solver, 0, kEveryMoveOrder, &error);
-        std::free(error);
-        return instance;
-    }
+// Safe cards go home at once (Horne's rule). The library's last pass that shortens a line is
+// left out here: on this scan's lines it shortened none on the whole and lengthened some.
+void sendSafeCardsHomeAtOnce(void* solver) {
+    char* error = nullptr;
+    freecell_solver_user_set_pruning(solver, "r:tf", &error);
+    std::free(error);
+}
+
+void shareBetweenThreeScans(void* solver) {
     freecell_solver_user_set_soft_thread_step(solver, kScanStep);
     freecell_solver_user_next_soft_thread(solver);
     freecell_solver_user_set_solving_method(solver, FCS_METHOD_RANDOM_DFS);
@@ -93,6 +101,33 @@ Instance makeInstance(bool everyMove) {
     freecell_solver_user_next_soft_thread(solver);
     freecell_solver_user_set_solving_method(solver, FCS_METHOD_A_STAR);
     freecell_solver_user_set_soft_thread_step(solver, kScanStep);
+}
+
+// Null when the library could not be given the memory it needs.
+Instance makeInstance(Scan scan) {
+    Instance instance(freecell_solver_user_alloc());
+    void* solver = instance.get();
+    if (solver == nullptr) {
+        return instance;
+    }
+    tellTheRules(solver);
+    if (scan == Scan::everyMove) {
+        char* error = nullptr;
+        freecell_solver_user_set_depth_tests_order(solver, 0, kEveryMoveOrder, &error);
+        std::free(error);
+        return instance;
+    }
+    if (scan == Scan::shared) {
+        shareBetweenThreeScans(solver);
+        // The last pass that shortens the line found, over the positions the scans came through.
+        freecell_solver_user_set_solution_optimization(solver, 1);
+        return instance;
+    }
+    freecell_solver_user_set_solving_method(solver, FCS_METHOD_A_STAR);
+    for (int index = 0; index < 5; ++index) {
+        freecell_solver_user_set_a_star_weight(solver, index, kShortScanWeights[index]);
+    }
+    sendSafeCardsHomeAtOnce(solver);
     return instance;
 }
 
@@ -176,37 +211,47 @@ Verdict runScan(void* solver, const std::string& board, const SearchBounds& boun
     }
 }
 
+// The scan run within the bounds, on from the positions examined already; the moves are read
+// when it solves the position.
+Verdict scanWith(Scan scan, const std::string& board, const SearchBounds& bounds, const std::atomic<bool>& cancelled,
+                 std::vector<LibraryMove>& moves, int64_t& examined) {
+    if (examined >= bounds.iterations) {
+        return Verdict::outOfTime;
+    }
+    Instance instance = makeInstance(scan);
+    if (instance == nullptr) {
+        return Verdict::outOfTime;
+    }
+    Verdict verdict = runScan(instance.get(), board, bounds, cancelled, examined);
+    if (verdict == Verdict::solved && !readMoves(instance.get(), moves)) {
+        return Verdict::outOfTime;
+    }
+    return verdict;
+}
+
 }  // namespace
 
-Verdict searchWithLibrary(const Position& position, const SearchBounds& bounds, const std::atomic<bool>& cancelled,
-                          std::vector<LibraryMove>& moves, int64_t& examined) {
+Verdict searchWithLibrary(const Position& position, const SearchBounds& bounds, bool shortLines,
+                          const std::atomic<bool>& cancelled, std::vector<LibraryMove>& moves, int64_t& examined) {
     moves.clear();
     examined = 0;
     if (cardsHome(position) == kHomecells * 13) {
         return Verdict::solved;
     }
     std::string board = boardText(position);
-    Instance quick = makeInstance(false);
-    if (quick == nullptr) {
-        return Verdict::outOfTime;
+    if (shortLines) {
+        SearchBounds shortScan = bounds;
+        shortScan.iterations = std::min(bounds.iterations, kShortScanIterations);
+        Verdict verdict = scanWith(Scan::shortLines, board, shortScan, cancelled, moves, examined);
+        if (verdict == Verdict::solved || verdict == Verdict::cancelled) {
+            return verdict;
+        }
     }
-    Verdict verdict = runScan(quick.get(), board, bounds, cancelled, examined);
-    if (verdict == Verdict::solved) {
-        return readMoves(quick.get(), moves) ? Verdict::solved : Verdict::outOfTime;
-    }
+    // The first two carry runs as one move and skip some moves, so their giving up proves
+    // nothing: only the scan of every single-card move may say the game is lost.
+    Verdict verdict = scanWith(Scan::shared, board, bounds, cancelled, moves, examined);
     if (verdict != Verdict::lost) {
         return verdict;
     }
-    // The quick scans carry runs as one move and skip some moves, so their giving up proves
-    // nothing: only the scan of every single-card move may say the game is lost.
-    quick.reset();
-    Instance thorough = makeInstance(true);
-    if (thorough == nullptr) {
-        return Verdict::outOfTime;
-    }
-    verdict = runScan(thorough.get(), board, bounds, cancelled, examined);
-    if (verdict == Verdict::solved && !readMoves(thorough.get(), moves)) {
-        return Verdict::outOfTime;
-    }
-    return verdict;
+    return scanWith(Scan::everyMove, board, bounds, cancelled, moves, examined);
 }

@@ -1,12 +1,46 @@
 #include "solver/SearchWorker.h"
 
+#include <cstdlib>
+
 #include "solver/Solve.h"
 
+namespace {
+
+void endEverySearch();
+
+// The workers alive. They are made, used and let go on the game's thread, which is also the
+// one that ends the process. The list is never let go: a worker may outlive the end of
+// the process's own objects, as one held by a test's listener does.
+std::vector<SearchWorker*>& liveWorkers() {
+    static auto* workers = new std::vector<SearchWorker*>;
+    static const bool endsWithTheProcess = std::atexit(endEverySearch) == 0;
+    (void)endsWithTheProcess;
+    return *workers;
+}
+
+void endEverySearch() {
+    for (SearchWorker* worker : liveWorkers()) {
+        worker->endSearches();
+    }
+}
+
+}  // namespace
+
+SearchWorker::SearchWorker() {
+    liveWorkers().push_back(this);
+}
+
 SearchWorker::~SearchWorker() {
+    endSearches();
+    std::erase(liveWorkers(), this);
+}
+
+void SearchWorker::endSearches() {
     cancel();
     for (std::unique_ptr<Search>& search : cancelled_) {
         search->thread.join();
     }
+    cancelled_.clear();
 }
 
 void SearchWorker::start(const Position& position, bool autoplay, const SearchBounds& bounds) {

@@ -15,12 +15,16 @@
 // through a mailbox the frame loop looks into; nothing of the game is touched from the thread.
 class SearchWorker {
 public:
-    SearchWorker() = default;
+    SearchWorker();
     SearchWorker(const SearchWorker&) = delete;
     SearchWorker& operator=(const SearchWorker&) = delete;
 
     // Cancels what is still running and waits for it.
     ~SearchWorker();
+
+    // Cancels every search and waits until each has ended. The end of the process does it for
+    // every worker alive, as it does not wait for their owners to go.
+    void endSearches();
 
     // A new search; one still running is cancelled.
     void start(const Position& position, bool autoplay, const SearchBounds& bounds);

@@ -7,6 +7,7 @@
 #include "solver/GameMoves.h"
 #include "solver/LibrarySearch.h"
 #include "solver/PlainRules.h"
+#include "solver/WinningLine.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr int32_t kMostSearches = 48;
 struct Branch {
     Position position;
     std::vector<PileMove> line;
+    bool shortLines = true;
 };
 
 // The position with its columns and freecells in any order: positions that differ only in
@@ -74,7 +76,7 @@ Answer solvePosition(const Position& position, bool autoplay, const SearchBounds
         open.pop_back();
         std::vector<LibraryMove> library;
         int64_t examined = 0;
-        Verdict verdict = searchWithLibrary(branch.position, left, cancelled, library, examined);
+        Verdict verdict = searchWithLibrary(branch.position, left, branch.shortLines, cancelled, library, examined);
         left.iterations -= examined;
         // Only the first search is about the position asked; a later one about a move tried.
         if (search == 0 && verdict != Verdict::solved) {
@@ -88,15 +90,23 @@ Answer solvePosition(const Position& position, bool autoplay, const SearchBounds
         if (verdict != Verdict::solved) {
             continue;
         }
-        Following following = followLibraryMoves(branch.position, library, autoplay, branch.line);
+        Branch followed = branch;
+        Following following = followLibraryMoves(followed.position, library, autoplay, followed.line);
         if (following == Following::won) {
             answer.verdict = Verdict::solved;
-            answer.moves = std::move(branch.line);
+            answer.moves = std::move(followed.line);
+            cutLoops(position, autoplay, answer.moves);
             return answer;
         }
+        // A short line may go where the game's moves cannot follow, the longer ones seldom do:
+        // they are asked for once the game's other moves from where it parted have been tried.
+        if (branch.shortLines) {
+            branch.shortLines = false;
+            open.push_back(std::move(branch));
+        }
         if (following == Following::parted) {
-            seen.insert(layoutKey(branch.position));
-            branchOut(branch, autoplay, seen, open);
+            seen.insert(layoutKey(followed.position));
+            branchOut(followed, autoplay, seen, open);
         }
     }
     answer.verdict = Verdict::outOfTime;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "app/InputState.h"
 #include "app/MainLoop.h"
 #include "app/SolverAdvice.h"
+#include "app/WindowProc.h"
 #include "persist/SettingsRecord.h"
 #include "platform/Clock.h"
 #include "platform/KeyCodes.h"
@@ -224,6 +226,38 @@ TEST_F(Keyboard, AMoveBeforeTheAnswerCancelsTheQuestion) {
     }
     EXPECT_FALSE(advice().searching());
     EXPECT_EQ(advice().answersGiven(), 0);
+}
+
+// The threads of this process, as the system counts them.
+size_t threadsRunning() {
+    size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+        ++count;
+    }
+    return count;
+}
+
+// The game closed after a move cancelled a search, and after that search's thread has ended,
+// waits for each search on the way out (the thread sanitizer's build reports a thread never
+// waited for otherwise), as it does for one still running.
+TEST_F(Keyboard, ClosingTheGameWaitsForEverySearch) {
+    settingsRecord().gameNumber = 279853;  // a deal the search needs long for
+    dealByKeys();
+    // The searches start in the process that ends: a thread does not come through a fork.
+    EXPECT_EXIT(
+        {
+            press(kKeyF1);
+            size_t searching = threadsRunning();
+            type("1a");  // cancels the search
+            while (threadsRunning() >= searching) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            press(kKeyF1);  // a new search, still running at the end
+            if (advice().searching()) {
+                closeGame();
+            }
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
