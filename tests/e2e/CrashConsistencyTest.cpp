@@ -1,5 +1,5 @@
-// A game killed at random moments while it saves leaves each of its two files, the won-games
-// file and the registry file, as it was before the save or as the save made it, never torn; the
+// A game killed at random moments while it saves leaves each of its three files, the won-games
+// file, the registry file and the game in progress, as it was before the save or as the save made it, never torn; the
 // next start reads both without a recovery message.
 #include <gtest/gtest.h>
 
@@ -92,6 +92,7 @@ struct Found {
     int wonGames = -1;
     int messages = -1;
     int keptAside = -1;
+    int inProgress = -1;
 };
 
 Found startAgain(const TestDeviceRoot& root) {
@@ -99,7 +100,7 @@ Found startAgain(const TestDeviceRoot& root) {
     std::istringstream words(check.line());
     std::string name;
     Found found;
-    words >> name >> found.registry >> name >> found.wonGames >> name >> found.messages >> name >> found.keptAside;
+    words >> name >> found.registry >> name >> found.wonGames >> name >> found.messages >> name >> found.keptAside >> name >> found.inProgress;
     EXPECT_EQ(check.end(), 0);
     return found;
 }
@@ -125,11 +126,13 @@ TEST(CrashConsistency, AKilledSaveLeavesTheOldOrTheNewFilesAndTheNextStartReadsT
     Found found = startAgain(root);
     ASSERT_EQ(found.registry, 1);
     ASSERT_EQ(found.wonGames, 1);
+    ASSERT_EQ(found.inProgress, 1);
 
     int killedWhileSaving = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         int registryBefore = found.registry;
         int wonGamesBefore = found.wonGames;
+        int inProgressBefore = found.inProgress;
         // The kill comes at a random moment of the loop of saves, however long the start took.
         SaveLoop loop(root, {});
         ASSERT_EQ(loop.line(), "ready");
@@ -152,9 +155,11 @@ TEST(CrashConsistency, AKilledSaveLeavesTheOldOrTheNewFilesAndTheNextStartReadsT
         if (saved >= 0) {
             ASSERT_TRUE(isOneOf(found.registry, {saved, next})) << found.registry;
             ASSERT_TRUE(isOneOf(found.wonGames, {saved, next})) << found.wonGames;
+            ASSERT_TRUE(isOneOf(found.inProgress, {saved, next})) << found.inProgress;
         } else {
             ASSERT_TRUE(isOneOf(found.registry, {registryBefore, next})) << found.registry;
             ASSERT_TRUE(isOneOf(found.wonGames, {wonGamesBefore, next})) << found.wonGames;
+            ASSERT_TRUE(isOneOf(found.inProgress, {inProgressBefore, next})) << found.inProgress;
         }
     }
     std::printf("%d kills, %d of them after a save was done, the last step %d\n", kKills, killedWhileSaving,

@@ -1,9 +1,10 @@
 // The game saving without end, for the test that kills it at random moments. Started on the
 // device root that KORVALIS_ROOT names, on the headless backend, it plays the part of a player
 // who finishes game after game: step by step it sets the statistics and the game lists to those
-// of a known series and saves them with the game's own save, printing "ready" once it has
+// of a known series and saves them with the game's own save, and then the game in progress of
+// that step with the game's own save of it, printing "ready" once it has
 // started and "saved N" once step N is on the disk. Given "until N" it stops after step N. Given "check" it only starts, as the next
-// start after a kill would, and prints what it found: the step each of the two files holds (-1
+// start after a kill would, and prints what it found: the step each of the three files holds (-1
 // when it holds none of the series), the messages shown, and the copies kept aside.
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include "board/BoardView.h"
 #include "panels/Splash.h"
 #include "persist/GameData.h"
+#include "persist/GameInProgress.h"
 #include "persist/GameLists.h"
 #include "persist/SettingsRecord.h"
 #include "platform/headless/Headless.h"
@@ -103,6 +105,26 @@ int32_t listsStep(const SettingsRecord& settings) {
     return s.won == won && s.lost == lost ? won.front() : -1;
 }
 
+// The game in progress of step k: its number is k, and its history grows and shrinks, so the
+// file's size changes from step to step.
+GameInProgress inProgressStep(int32_t k) {
+    GameInProgress game{k, true, {}, 0, {}};
+    for (int32_t j = 0; j < k % 53; ++j) {
+        game.moves.push_back(j % 2 == 0 ? PileMove{'1', 'a'} : PileMove{'a', '2'});
+    }
+    game.undone = std::min<int32_t>(k % 3, static_cast<int32_t>(game.moves.size()));
+    return game;
+}
+
+// The step whose game in progress the file holds, or -1.
+int32_t inProgressFileStep() {
+    GameInProgress game;
+    if (loadGameInProgress(game) != StoredGame::found || !(game == inProgressStep(game.gameNumber))) {
+        return -1;
+    }
+    return game.gameNumber;
+}
+
 int keptAsideCopies() {
     int copies = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(std::getenv("KORVALIS_ROOT"))) {
@@ -138,13 +160,16 @@ int main(int argc, char** argv) {
     if (check) {
         int messages = watched.shown + static_cast<int>(headless::messageBoxes().size());
         say("registry " + std::to_string(registryStep(settings)) + " won-games " + std::to_string(listsStep(settings)) +
-            " messages " + std::to_string(messages) + " kept-aside " + std::to_string(keptAsideCopies()));
+            " messages " + std::to_string(messages) + " kept-aside " + std::to_string(keptAsideCopies()) +
+            " in-progress " + std::to_string(inProgressFileStep()));
         return 0;
     }
     say("ready");
     for (int32_t k = settings.gamesPlayed + 1; last < 0 || k <= last; ++k) {
         applyStep(settings, k);
         saveGameData(settings);
+        GameInProgress game = inProgressStep(k);
+        saveGameInProgress(&game);
         say("saved " + std::to_string(k));
     }
     return 0;
