@@ -1,6 +1,6 @@
 // The frames the page must show, made on the headless backend: the game started on a device
 // root holding the page's registry file, the splash, the deal after a tap, a card picked up and
-// put in a freecell. It writes each frame (RGB 5-6-5, 153 600 bytes) and steps.json, where the
+// put in a freecell, two more moves and the last one undone. It writes each frame (RGB 5-6-5, 153 600 bytes) and steps.json, where the
 // page's test reads the taps and the frames to wait for; the menu's "New" entry is there too.
 #include <cstdio>
 #include <filesystem>
@@ -26,6 +26,7 @@ namespace {
 
 // Long enough in virtual time for any deal or flight to end.
 constexpr int kSettlingFrames = 300;
+constexpr int32_t kLeftArrow = 37;
 
 struct Step {
     std::string name;
@@ -109,6 +110,16 @@ bool play(const std::string& folder) {
     step("dealt", Point(120, 160));
     step("selected", inside(columnPosition(game, 0, game.columns[0].iSize - 1)));
     step("moved", inside(freecellPosition(game, 0)));
+    // Two moves more, then the last undone: the frames a reload must come back to.
+    step("selected 2", inside(columnPosition(game, 1, game.columns[1].iSize - 1)));
+    step("moved 2", inside(freecellPosition(game, 1)));
+    step("selected 3", inside(columnPosition(game, 2, game.columns[2].iSize - 1)));
+    step("moved 3", inside(freecellPosition(game, 2)));
+    uint32_t now = GetTickCount();
+    headless::scheduleKeyDown(now + 1, kLeftArrow);
+    headless::scheduleKeyUp(now + 2, kLeftArrow);
+    runFrames(kSettlingFrames);
+    written = written && writeFrame(folder, "undone");
     Menu& gameMenu = *menuBar().leftMenus[0];
     tap(centre(gameMenu.box));
     Point newEntry = centre(gameMenu.children[0]->box);
