@@ -30,6 +30,7 @@ namespace {
 
 constexpr int32_t kLeftArrow = 37;
 constexpr int32_t kRightArrow = 39;
+constexpr int32_t kUpArrow = 38;
 constexpr int32_t kDownArrow = 40;
 constexpr size_t kMovesBeforeLeaving = 8;
 const char* const kStoredGame = "Program Files/Tarnwick Software/Korvalis/GameInProgress.txt";
@@ -335,8 +336,16 @@ void PrintTo(const GoingOn& goingOn, std::ostream* out) {
 
 class GoOnAfterResuming : public Resume, public testing::WithParamInterface<GoingOn> {};
 
+// Without flights, which change nothing that is counted, a game is won in less time.
+std::string registryWithoutFlights() {
+    std::string registry = TestDeviceRoot::playerRegistry(1);
+    const std::string speed = "\"AnimationSpeed\"=dword:6";
+    return registry.replace(registry.find(speed), speed.size(), "\"AnimationSpeed\"=dword:a");
+}
+
 TEST_P(GoOnAfterResuming, CountsAsARunThatNeverLeft) {
     void (*goOn)() = GetParam().goOn;
+    root_.write("registry.reg", registryWithoutFlights());
     GameContext* context = nullptr;
     auto playTheFirstMoves = [] {
         startPlaying();
@@ -354,7 +363,7 @@ TEST_P(GoOnAfterResuming, CountsAsARunThatNeverLeft) {
             _exit(0);
         },
         testing::ExitedWithCode(0), "");
-    root_.write("registry.reg", TestDeviceRoot::playerRegistry(1));
+    root_.write("registry.reg", registryWithoutFlights());
     root_.write(TestDeviceRoot::kWonGamesFile, std::string(8, '\0'));
     root_.write(kStoredGame, "");
 
@@ -372,6 +381,30 @@ TEST_P(GoOnAfterResuming, CountsAsARunThatNeverLeft) {
     EXPECT_EQ(figures(), "played 0 won 0 streak 0 longest 0 won list lost list") << "resuming counts nothing";
     goOn();
     EXPECT_EQ(figures(), kept("never left"));
+    EXPECT_EQ(kept(kStoredGame), "") << "a game won or dealt afresh leaves nothing to resume";
+}
+
+// The restart key deals the game again and leaves it a game moved in, which New counts as lost;
+// so it is after a resume.
+TEST_F(Resume, AGameRestartedByTheKeyStillCountsAsMovedIn) {
+    GameContext* context = nullptr;
+    EXPECT_EXIT(
+        {
+            beginRun(context);
+            startPlaying();
+            typeKeys(gameOneSolution()[0]);
+            pressKey(kUpArrow);
+            leave(Way::killed);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(kept(kStoredGame),
+              "Korvalis Freecell: the game in progress\ngame 1\nmoved yes\nundone 0\naces\nmoves\n");
+    beginRun(context);
+    std::unique_ptr<GameContext> owned(context);
+    startPlaying();
+    EXPECT_EQ(gameBoard().currentMove, -1);
+    newGameByMenu();
+    EXPECT_EQ(figures(), "played 1 won 0 streak 0 longest 0 won list lost list 1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, GoOnAfterResuming,
