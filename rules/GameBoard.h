@@ -93,6 +93,7 @@ private:
     // without flights, sounds or messages, the undone ones undone, and play begins where it
     // was left. A file the rules cannot follow is kept aside and the fresh deal stays.
     void resumeStoredGame();
+    bool followStoredGame(const GameInProgress& stored);
     bool replayStoredMoves(const GameInProgress& stored);
     void takeBackStoredMoves();
 

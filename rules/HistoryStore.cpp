@@ -148,26 +148,32 @@ void GameBoard::takeBackStoredMoves() {
     resetPileCodes();
 }
 
-void GameBoard::resumeStoredGame() {
-    GameInProgress stored;
-    StoredGame found = loadGameInProgress(stored);
-    if (found == StoredGame::none) {
-        return;
-    }
+// The stored moves made again without a flight, a sound or a box.
+bool GameBoard::followStoredGame(const GameInProgress& stored) {
     SettingsRecord& settings = settingsRecord();
     BoardEvents& view = boardEvents();
     QuietEvents quiet(view);
     setBoardEvents(&quiet);
     uint8_t soundEnabled = settings.soundEnabled;
     settings.soundEnabled = 0;
-    bool followed = found == StoredGame::found && stored.gameNumber == settings.gameNumber && replayStoredMoves(stored);
+    bool followed = stored.gameNumber == settings.gameNumber && replayStoredMoves(stored);
     for (int32_t k = 0; followed && k < stored.undone; ++k) {
         takeBackMove();
     }
     settings.soundEnabled = soundEnabled;
     settings.errorShown = 0;
     setBoardEvents(&view);
-    if (!followed) {
+    return followed;
+}
+
+void GameBoard::resumeStoredGame() {
+    SettingsRecord& settings = settingsRecord();
+    GameInProgress stored;
+    StoredGame found = settings.keptInStorage ? loadGameInProgress(stored) : StoredGame::none;
+    if (found == StoredGame::none) {
+        return;
+    }
+    if (found == StoredGame::damaged || !followStoredGame(stored)) {
         takeBackStoredMoves();
         keepDamagedGameInProgress();
         return;

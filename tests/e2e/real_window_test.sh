@@ -1,7 +1,7 @@
 #!/bin/bash
 # The real program in a real X window under Xvfb: it starts, shows the splash, deals game 1
-# after a click, moves a card to a freecell with two clicks and another with two keys, and
-# saves and quits on the down arrow.
+# after a click, moves a card to a freecell with two clicks and another with two keys, saves and
+# quits on the down arrow, and comes back to the game after the down arrow and after SIGTERM.
 set -u
 korvalis=$1
 install=$2
@@ -69,15 +69,51 @@ cat >>"$KORVALIS_ROOT/registry.reg" <<'SETTINGS'
 "GamesWon"=dword:00000000
 "GameNum"=dword:00000001
 SETTINGS
-"$korvalis" >"$work/game.log" 2>&1 &
-game=$!
-window=
-for _ in $(seq 1 50); do
-    window=$(xdotool search --name '^Korvalis$' 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled Korvalis appeared"
+# Starts the game and finds its window.
+start_game() {
+    "$korvalis" >>"$work/game.log" 2>&1 &
+    game=$!
+    window=
+    for _ in $(seq 1 50); do
+        window=$(xdotool search --name '^Korvalis$' 2>/dev/null | head -1)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || fail "no window titled Korvalis appeared"
+}
+
+# Waits until the game has ended, with status 0.
+wait_for_end() {
+    for _ in $(seq 1 60); do
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$game" 2>/dev/null && fail "the game did not end after $1"
+    wait "$game"
+    status=$?
+    game=
+    [ "$status" = 0 ] || fail "the game ended with status $status after $1"
+}
+
+# Polls until the pixel no longer has the colour.
+wait_for_change() {
+    for _ in $(seq 1 50); do
+        [ "$(pixel "$1" "$2")" != "$3" ] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# The next start, after a click on the splash, comes back to the two cards in the freecells.
+resume_game() {
+    start_game
+    xdotool mousemove --window "$window" 240 320 click 1
+    wait_for_pixel 24 88 FFFFFF && wait_for_pixel 50 88 FFFFFF ||
+        fail "the game was not resumed after $1 (pixels $(pixel 24 88) and $(pixel 50 88))"
+    xdotool windowfocus --sync "$window" 2>/dev/null
+}
+
+start_game
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 480 ] && [ "$HEIGHT" = 640 ] || fail "the window is ${WIDTH}x$HEIGHT, not 480x640"
 
@@ -116,14 +152,20 @@ wait_for_pixel 50 88 FFFFFF || fail "the keys did not move a card to the second 
 
 # The down arrow says goodbye and ends the program, saving the player's data.
 xdotool key --window "$window" Down
-for _ in $(seq 1 60); do
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$game" 2>/dev/null && fail "the game did not end after the down arrow"
-wait "$game"
-status=$?
-game=
-[ "$status" = 0 ] || fail "the game ended with status $status"
+wait_for_end "the down arrow"
 grep -q '"GamesPlayed"' "$KORVALIS_ROOT/registry.reg" || fail "the registry was not saved"
-echo "the real window opened, dealt and closed in order"
+
+# The game in progress outlives the program, ended by the down arrow or by SIGTERM, and the
+# left arrow then takes its moves back one by one.
+resume_game "the down arrow"
+kill -TERM "$game"
+wait_for_end "SIGTERM"
+resume_game "SIGTERM"
+xdotool key --window "$window" Left
+wait_for_change 50 88 FFFFFF || fail "the left arrow did not take back the second move"
+[ "$(pixel 24 88)" = FFFFFF ] || fail "the left arrow took back both moves at once"
+xdotool key --window "$window" Left
+wait_for_change 24 88 FFFFFF || fail "the left arrow did not take back the first move"
+xdotool key --window "$window" Down
+wait_for_end "the down arrow"
+echo "the real window opened, dealt, closed in order and came back to the game in progress"
