@@ -155,11 +155,14 @@ TEST(CrashConsistency, AKilledSaveLeavesTheOldOrTheNewFilesAndTheNextStartReadsT
         if (saved >= 0) {
             ASSERT_TRUE(isOneOf(found.registry, {saved, next})) << found.registry;
             ASSERT_TRUE(isOneOf(found.wonGames, {saved, next})) << found.wonGames;
-            ASSERT_TRUE(isOneOf(found.inProgress, {saved, next})) << found.inProgress;
+            // The game in progress of a step is saved after the step is told; before that of
+            // the loop's first step the file holds what it held when the loop began.
+            int previous = saved == registryBefore + 1 ? inProgressBefore : saved - 1;
+            ASSERT_TRUE(isOneOf(found.inProgress, {previous, saved})) << found.inProgress;
         } else {
             ASSERT_TRUE(isOneOf(found.registry, {registryBefore, next})) << found.registry;
             ASSERT_TRUE(isOneOf(found.wonGames, {wonGamesBefore, next})) << found.wonGames;
-            ASSERT_TRUE(isOneOf(found.inProgress, {inProgressBefore, next})) << found.inProgress;
+            ASSERT_EQ(found.inProgress, inProgressBefore);
         }
     }
     std::printf("%d kills, %d of them after a save was done, the last step %d\n", kKills, killedWhileSaving,

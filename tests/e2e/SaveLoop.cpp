@@ -1,9 +1,10 @@
 // The game saving without end, for the test that kills it at random moments. Started on the
 // device root that KORVALIS_ROOT names, on the headless backend, it plays the part of a player
 // who finishes game after game: step by step it sets the statistics and the game lists to those
-// of a known series and saves them with the game's own save, and then the game in progress of
-// that step with the game's own save of it, printing "ready" once it has
-// started and "saved N" once step N is on the disk. Given "until N" it stops after step N. Given "check" it only starts, as the next
+// of a known series and saves them with the game's own save, and after them the game in progress
+// of that step with the game's own save of it, printing "ready" once it has started and
+// "saved N" once the statistics and lists of step N are on the disk, before its game in
+// progress is saved. Given "until N" it stops after step N. Given "check" it only starts, as the next
 // start after a kill would, and prints what it found: the step each of the three files holds (-1
 // when it holds none of the series), the messages shown, and the copies kept aside.
 #include <unistd.h>
@@ -168,9 +169,9 @@ int main(int argc, char** argv) {
     for (int32_t k = settings.gamesPlayed + 1; last < 0 || k <= last; ++k) {
         applyStep(settings, k);
         saveGameData(settings);
+        say("saved " + std::to_string(k));
         GameInProgress game = inProgressStep(k);
         saveGameInProgress(&game);
-        say("saved " + std::to_string(k));
     }
     return 0;
 }
