@@ -153,11 +153,11 @@ async function mouseGame(browser, port, errors) {
     // A reload right after the third move comes back to the same board, and undo takes it back.
     // The last frame of a flight already shows the card in place: the move is made once the
     // history holds it, and stored when the storing that follows is done.
-    await page.waitForFunction(() => {
+    await page.waitForFunction((made) => {
         const file = Module.web.readDeviceFile('Program Files/Tarnwick Software/Korvalis/GameInProgress.txt');
         const moves = file ? new TextDecoder().decode(file).split('moves\n')[1] : undefined;
-        return moves !== undefined && moves.split('\n').filter((line) => line).length >= 3;
-    }, null, { timeout: kWaitMilliseconds });
+        return moves !== undefined && moves.split('\n').filter((line) => line).length === made;
+    }, expected.movesMade, { timeout: kWaitMilliseconds });
     await page.evaluate(() => Module.web.saved());
     await page.reload();
     await waitForFrame(page, expected, 'splash', 'resume');
