@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/Advice.h"
+#include "persist/PileMove.h"
 #include "solver/Answer.h"
-#include "solver/PileMove.h"
 #include "solver/Position.h"
 #include "solver/SearchWorker.h"
 

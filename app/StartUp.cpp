@@ -7,6 +7,7 @@
 #include "board/ImagesSheet.h"
 #include "graphics/Surface.h"
 #include "persist/GameData.h"
+#include "persist/GameInProgress.h"
 #include "persist/RegistryRecord.h"
 #include "persist/RegistrySettings.h"
 #include "persist/SettingsRecord.h"
@@ -92,7 +93,7 @@ bool startUp() {
         stopWith(u"Configuration Error. Please reinstall application!");
     }
     // What saves killed midway left beside the data files goes; only the first copy gets here.
-    removeStaleTempFiles({wonGamesPath().c_str()});
+    removeStaleTempFiles({wonGamesPath().c_str(), gameInProgressPath().c_str()});
     buildGame();
     return true;
 }

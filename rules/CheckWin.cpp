@@ -41,6 +41,8 @@ void GameBoard::checkWin() {
     countTheWin(settings);
     // A win reaches storage at once: nothing that happens later, not even a power cut, loses it.
     saveGameData(settings);
+    // Only then is the game in progress let go: a crash between the two saves loses no win.
+    storeHistory();
     if (settings.wonList.iSize == wonListLimit) {
         std::snprintf(messageBuffer, sizeof messageBuffer, "Congratulations.  You won %d unique games!!",
                       wonListLimit);

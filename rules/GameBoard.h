@@ -8,6 +8,7 @@
 #include "rules/PokerShoe.h"
 
 class Move;
+struct GameInProgress;
 struct SettingsRecord;
 
 // Pile codes: a target of kind 0 is a cell (0 to 3 a freecell, 4 to 7 homecell 0 to 3), of
@@ -84,7 +85,22 @@ public:
 
 private:
     void destroyHistory();
+    void resetPileCodes();
     void recordMove(Move* move);
+    void takeBackMove();
+
+    // Every change of the history is written as the game in progress; a won game, or one
+    // dealt afresh, leaves the file empty.
+    void storeHistory();
+
+    // At the first deal of a run: the moves the previous run left made again by the rules,
+    // without flights, sounds or messages, the undone ones undone, and play begins where it
+    // was left. A file the rules cannot follow is kept aside and the fresh deal stays.
+    void resumeStoredGame();
+    bool followStoredGame(const GameInProgress& stored);
+    bool replayStoredMoves(const GameInProgress& stored);
+    void takeBackStoredMoves();
+
     bool sendHomeFrom(int32_t kind, int32_t index);
 };
 

@@ -39,6 +39,7 @@ bool GameBoard::executeMove(Move* move) {
         settings.showUndoHint = 0;
         playSound(SoundId::card, settings.soundEnabled != 0);
         recordMove(move);
+        storeHistory();
         if (settings.autoplayEnabled != 0) {
             autoplay();
         }
@@ -55,12 +56,17 @@ bool GameBoard::executeMove(Move* move) {
     return false;
 }
 
+void GameBoard::takeBackMove() {
+    moveHistory[currentMove]->undo();
+    --currentMove;
+}
+
 void GameBoard::undoMove() {
     if (currentMove < 0) {
         return;
     }
-    moveHistory[currentMove]->undo();
-    --currentMove;
+    takeBackMove();
+    storeHistory();
 }
 
 // Redo flies the cards again but plays no sound, runs no autoplay and looks for no win.
@@ -70,4 +76,5 @@ void GameBoard::redoMove() {
     }
     ++currentMove;
     moveHistory[currentMove]->execute();
+    storeHistory();
 }

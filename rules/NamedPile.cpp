@@ -17,14 +17,10 @@ Card* selectedCard(GameBoard& game) {
 
 }  // namespace
 
-bool isPileName(char pile) {
-    return (pile >= '1' && pile <= '8') || (pile >= 'a' && pile <= 'd') || pile == 'h';
-}
-
 void tapNamedPile(GameBoard& game, char pile) {
-    if (pile >= '1' && pile <= '8') {
+    if (isColumnName(pile)) {
         game.tapPile(kColumnPile, pile - '1');
-    } else if (pile >= 'a' && pile <= 'd') {
+    } else if (isFreecellName(pile)) {
         game.tapPile(kCellPile, pile - 'a');
     } else if (pile == 'h') {
         Card* card = selectedCard(game);

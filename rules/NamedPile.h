@@ -1,11 +1,10 @@
 #pragma once
 
+#include "persist/PileMove.h"
+
 class GameBoard;
 
 // A tap on a pile named as in the standard notation: columns '1' to '8', freecells 'a' to
 // 'd', 'h' for the homecells. With a card selected, 'h' is the homecell that card fits, or,
 // when none does, one it does not, which refuses it as a tap there would.
 void tapNamedPile(GameBoard& game, char pile);
-
-// Whether the letter names a pile.
-bool isPileName(char pile);

@@ -43,6 +43,13 @@ int32_t chooseRandomGameNumber() {
     return drawRandomGameNumber();
 }
 
+void GameBoard::resetPileCodes() {
+    targetKind = kColumnPile;
+    targetIndex = 0;
+    sourceKind = kNoPile;
+    sourceIndex = 0;
+}
+
 void GameBoard::clearBoard() {
     destroyHistory();
     for (int32_t f = 0; f < kFreecells; ++f) {
@@ -54,19 +61,18 @@ void GameBoard::clearBoard() {
     for (int32_t c = 0; c < kColumns; ++c) {
         columns[c].setSize(0);
     }
-    targetKind = kColumnPile;
-    targetIndex = 0;
-    sourceKind = kNoPile;
-    sourceIndex = 0;
+    resetPileCodes();
     pruneGameLists(settingsRecord(), wonListLimit, lostListLimit);
 }
 
 // State 2 is entered only from the splash with the number the previous run saved, so it keeps
-// that number; card k of the shuffled shoe lies in column k mod 8.
+// that number, and the game in progress that run left is made again on it; card k of the
+// shuffled shoe lies in column k mod 8.
 void GameBoard::newGame(bool keepNumber) {
     clearBoard();
     SettingsRecord& settings = settingsRecord();
-    if (!keepNumber && settings.state != AppState::dealRequested) {
+    bool firstDeal = settings.state == AppState::dealRequested;
+    if (!keepNumber && !firstDeal) {
         settings.gameNumber = chooseRandomGameNumber();
     }
     shoe->shuffle(static_cast<uint32_t>(settings.gameNumber));
@@ -76,6 +82,10 @@ void GameBoard::newGame(bool keepNumber) {
         column[column.iSize] = shoe->dealCard(1, 0);
     }
     boardEvents().startDealAnimation();
+    if (firstDeal) {
+        resumeStoredGame();
+    }
+    storeHistory();
 }
 
 void countGameGivenUp(SettingsRecord& settings) {

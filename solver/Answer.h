@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "solver/PileMove.h"
+#include "persist/PileMove.h"
 
 // What a search came to.
 enum class Verdict {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "solver/LibrarySearch.h"
-#include "solver/PileMove.h"
+#include "persist/PileMove.h"
 #include "solver/Position.h"
 
 // How far the library's moves could be followed with the game's own.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "solver/PileMove.h"
+#include "persist/PileMove.h"
 #include "solver/Position.h"
 
 // The game's own rules on a plain position, so a solution can be checked and followed away

@@ -1,5 +1,5 @@
-// A game killed at any step of its saves leaves each file it saves, the won-games file and the
-// registry file, as it was before the save or as the save made it, never torn; the next start
+// A game killed at any step of its saves leaves each file it saves, the won-games file, the
+// registry file and the game in progress, as it was before the save or as the save made it, never torn; the next start
 // reads them all without a recovery message. The kill comes at a step of the file layer drawn
 // from a fixed seed, so every kill lands inside a save however busy the machine is.
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ constexpr unsigned kSeed = 20240611;
 constexpr int kMostSteps = 64;
 
 // The files the save loop checks, by the names its check gives them.
-const std::vector<std::string> kSavedFiles = {"registry", "won-games"};
+const std::vector<std::string> kSavedFiles = {"registry", "won-games", "in-progress"};
 
 // The save loop started on the root with the given arguments, its standard output on a pipe.
 class SaveLoop {

@@ -33,21 +33,8 @@ protected:
     // The desktop's program links the solver's advice.
     SolverAdvice& advice() { return static_cast<SolverAdvice&>(*context_.advice); }
 
-    // A key pressed and let go within one frame's wait; the next frame acts on it.
-    void press(int32_t code) {
-        uint32_t now = GetTickCount();
-        headless::scheduleKeyDown(now + 1, code);
-        headless::scheduleKeyUp(now + 2, code);
-        runFrame();
-        runFrame();
-    }
-
-    // Piles as the notation names them, each key in a frame's wait of its own.
-    void type(const std::string& keys) {
-        for (char key : keys) {
-            press(key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key);
-        }
-    }
+    void press(int32_t code) { pressKey(code); }
+    void type(const std::string& keys) { typeKeys(keys); }
 
     // Out of the splash with the up arrow, then a pile key shows the whole deal.
     void dealByKeys() {

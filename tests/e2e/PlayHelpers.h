@@ -9,6 +9,8 @@
 #include "app/EntryRoutine.h"
 #include "app/GameContext.h"
 #include "app/MainLoop.h"
+#include "platform/Clock.h"
+#include "platform/headless/Headless.h"
 #include "rules/GameBoard.h"
 #include "tests/support/TestDeviceRoot.h"
 
@@ -26,6 +28,22 @@ protected:
 
     TestDeviceRoot root_;
 };
+
+// A key pressed and let go within one frame's wait; the next frame acts on it.
+inline void pressKey(int32_t code) {
+    uint32_t now = GetTickCount();
+    headless::scheduleKeyDown(now + 1, code);
+    headless::scheduleKeyUp(now + 2, code);
+    runFrame();
+    runFrame();
+}
+
+// Piles as the notation names them, each key in a frame's wait of its own.
+inline void typeKeys(const std::string& keys) {
+    for (char key : keys) {
+        pressKey(key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key);
+    }
+}
 
 // A winning line for game 1, one move a line in the command-line player's notation.
 inline std::vector<std::string> gameOneSolution() {

@@ -2,7 +2,7 @@
 // device root that KORVALIS_ROOT names, on the headless backend, it plays the part of a player
 // who finishes game after game: step by step it sets the statistics and the game lists to those
 // of a known series and saves them with the game's own save, printing "saving N" before step N
-// is saved and "saved N" once it is on the disk. Given "until N" it stops after step N. Given
+// is saved and "saved N" once it is on the disk, the game in progress of the step last. Given "until N" it stops after step N. Given
 // "killed-at N" it is killed at the N-th step of a save the file layer takes from its start,
 // the start's own save included; it stops after a few saves when that never comes. Given
 // "check" it only starts, as the next start after a kill would, and prints what it found: the
@@ -25,6 +25,7 @@
 #include "board/BoardView.h"
 #include "panels/Splash.h"
 #include "persist/GameData.h"
+#include "persist/GameInProgress.h"
 #include "persist/GameLists.h"
 #include "persist/SettingsRecord.h"
 #include "platform/FileFaults.h"
@@ -124,13 +125,35 @@ int32_t listsStep(const SettingsRecord& settings) {
     return s.won == won && s.lost == lost ? won.front() : -1;
 }
 
+// The game in progress of step k: its number is k, and its history grows and shrinks, so the
+// file's size changes from step to step.
+GameInProgress inProgressStep(int32_t k) {
+    GameInProgress game{k, true, {}, 0, {}};
+    for (int32_t j = 0; j < k % 53; ++j) {
+        game.moves.push_back(j % 2 == 0 ? PileMove{'1', 'a'} : PileMove{'a', '2'});
+    }
+    game.undone = std::min<int32_t>(k % 3, static_cast<int32_t>(game.moves.size()));
+    return game;
+}
+
+// The step whose game in progress the file holds, or -1.
+int32_t inProgressFileStep() {
+    GameInProgress game;
+    if (loadGameInProgress(game) != StoredGame::found || !(game == inProgressStep(game.gameNumber))) {
+        return -1;
+    }
+    return game.gameNumber;
+}
+
 // The files a save writes, each with the step it holds; the check names them in this order.
 struct SavedFile {
     const char* name;
     int32_t (*heldStep)(const SettingsRecord&);
 };
 
-const SavedFile kSavedFiles[] = {{"registry", registryStep}, {"won-games", listsStep}};
+const SavedFile kSavedFiles[] = {{"registry", registryStep},
+                                {"won-games", listsStep},
+                                {"in-progress", [](const SettingsRecord&) { return inProgressFileStep(); }}};
 
 int keptAsideCopies() {
     int copies = 0;
@@ -181,6 +204,8 @@ int main(int argc, char** argv) {
         say("saving " + std::to_string(k));
         applyStep(settings, k);
         saveGameData(settings);
+        GameInProgress game = inProgressStep(k);
+        saveGameInProgress(&game);
         say("saved " + std::to_string(k));
         if (k == last || (killed && saves == kMostSavesBeforeTheKill)) {
             return 0;

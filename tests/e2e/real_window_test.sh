@@ -1,9 +1,10 @@
 #!/bin/bash
 # The real program in a real X window under Xvfb: it starts, shows the splash, deals game 1
 # after a click, moves a card to a freecell with two clicks, another with two keys and a third by
-# dragging it there, and saves and quits on the down arrow. Every wait is for a state (the
-# server's display number, a window, a pixel, the end of the process) within a generous limit,
-# so a busy machine only makes the test slower.
+# dragging it there, saves and quits on the down arrow, and comes back to the game after the down
+# arrow and after SIGTERM. Every wait is for a state (the server's display number, a window, a
+# pixel, the end of the process) within a generous limit, so a busy machine only makes the test
+# slower.
 set -u
 korvalis=$1
 install=$2
@@ -78,14 +79,48 @@ cat >>"$KORVALIS_ROOT/registry.reg" <<'SETTINGS'
 "GamesWon"=dword:00000000
 "GameNum"=dword:00000001
 SETTINGS
-"$korvalis" >"$work/game.log" 2>&1 &
-game=$!
-window=
+# Starts the game and finds its window.
 find_window() {
     window=$(xdotool search --name '^Korvalis$' 2>/dev/null | head -1)
     [ -n "$window" ]
 }
-wait_until find_window || fail "no window titled Korvalis appeared"
+start_game() {
+    "$korvalis" >>"$work/game.log" 2>&1 &
+    game=$!
+    window=
+    wait_until find_window || fail "no window titled Korvalis appeared"
+}
+
+# Waits until the game has ended, with status 0.
+has_ended() {
+    ! kill -0 "$game" 2>/dev/null
+}
+wait_for_end() {
+    wait_until has_ended || fail "the game did not end after $1"
+    wait "$game"
+    status=$?
+    game=
+    [ "$status" = 0 ] || fail "the game ended with status $status after $1"
+}
+
+# Polls until the pixel no longer has the colour.
+pixel_is_not() {
+    [ "$(pixel "$1" "$2")" != "$3" ]
+}
+wait_for_change() {
+    wait_until pixel_is_not "$@"
+}
+
+# The next start, after a click on the splash, comes back to the three cards in the freecells.
+resume_game() {
+    start_game
+    xdotool mousemove --window "$window" 240 320 click 1
+    wait_for_pixel 24 88 FFFFFF && wait_for_pixel 50 88 FFFFFF && wait_for_pixel 76 88 FFFFFF ||
+        fail "the game was not resumed after $1 (pixels $(pixel 24 88), $(pixel 50 88) and $(pixel 76 88))"
+    xdotool windowfocus --sync "$window" 2>/dev/null
+}
+
+start_game
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 480 ] && [ "$HEIGHT" = 640 ] || fail "the window is ${WIDTH}x$HEIGHT, not 480x640"
 
@@ -139,13 +174,21 @@ wait_for_pixel 76 88 FFFFFF || fail "the dragged card did not land in the third 
 
 # The down arrow says goodbye and ends the program, saving the player's data.
 xdotool key --window "$window" Down
-has_ended() {
-    ! kill -0 "$game" 2>/dev/null
-}
-wait_until has_ended || fail "the game did not end after the down arrow"
-wait "$game"
-status=$?
-game=
-[ "$status" = 0 ] || fail "the game ended with status $status"
+wait_for_end "the down arrow"
 grep -q '"GamesPlayed"' "$KORVALIS_ROOT/registry.reg" || fail "the registry was not saved"
-echo "the real window opened, dealt and closed in order"
+
+# The game in progress outlives the program, ended by the down arrow or by SIGTERM, and the
+# left arrow then takes its moves back one by one.
+resume_game "the down arrow"
+kill -TERM "$game"
+wait_for_end "SIGTERM"
+resume_game "SIGTERM"
+xdotool key --window "$window" Left
+wait_for_change 76 88 FFFFFF || fail "the left arrow did not take back the dragged card"
+[ "$(pixel 50 88)" = FFFFFF ] || fail "the left arrow took back two moves at once"
+xdotool key --window "$window" Left
+wait_for_change 50 88 FFFFFF || fail "the left arrow did not take back the second move"
+[ "$(pixel 24 88)" = FFFFFF ] || fail "the left arrow took back both moves at once"
+xdotool key --window "$window" Down
+wait_for_end "the down arrow"
+echo "the real window opened, dealt, closed in order and came back to the game in progress"

@@ -1,8 +1,10 @@
 // The frames the page must show, made on the headless backend: the game started on a device
 // root holding the page's registry file, the splash, the deal after a tap, a card picked up and
-// put in a freecell, another dragged into the next freecell, and the Game menu opened. It writes
-// each frame (RGB 5-6-5, 153 600 bytes) and steps.json, where the page's test reads the taps and
-// the frames to wait for; the menu's "New" entry is there too.
+// put in a freecell, another dragged into the next freecell, a third moved by taps and then
+// undone, and the Game menu opened. It writes each frame (RGB 5-6-5, 153 600 bytes) and
+// steps.json, where the page's test reads the taps and the frames to wait for; the menu's "New"
+// entry is there too, and the number of moves the history holds after the third (autoplay's
+// among them).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,7 @@
 #include "app/MainLoop.h"
 #include "persist/SettingsRecord.h"
 #include "platform/Clock.h"
+#include "platform/KeyCodes.h"
 #include "platform/Registry.h"
 #include "platform/headless/Headless.h"
 #include "rules/GameBoard.h"
@@ -76,7 +79,7 @@ bool writeFrame(const std::string& folder, const std::string& name) {
     return static_cast<bool>(file.flush());
 }
 
-std::string stepsJson(const std::vector<Step>& steps, Point gameMenu, Point newEntry) {
+std::string stepsJson(const std::vector<Step>& steps, Point gameMenu, Point newEntry, int32_t moves) {
     std::ostringstream out;
     out << "{\"steps\": [";
     for (size_t k = 0; k < steps.size(); ++k) {
@@ -94,7 +97,7 @@ std::string stepsJson(const std::vector<Step>& steps, Point gameMenu, Point newE
         out << "}";
     }
     out << "], \"gameMenu\": [" << gameMenu.x << ", " << gameMenu.y << "], \"newEntry\": [" << newEntry.x << ", "
-        << newEntry.y << "]}\n";
+        << newEntry.y << "], \"movesMade\": " << moves << "}\n";
     return out.str();
 }
 
@@ -137,13 +140,22 @@ bool play(const std::string& folder) {
     runFrames(kSettlingFrames);
     steps.push_back({"dropped", from, false, to, true});
     written = written && writeFrame(folder, "dropped");
+    // A third move, then undone: the frames a reload must come back to.
+    step("selected 3", inside(columnPosition(game, 2, game.columns[2].iSize - 1)));
+    step("moved 3", inside(freecellPosition(game, 2)));
+    int32_t moves = game.moveHistory.iSize;
+    uint32_t now = GetTickCount();
+    headless::scheduleKeyDown(now + 1, key::left);
+    headless::scheduleKeyUp(now + 2, key::left);
+    runFrames(kSettlingFrames);
+    written = written && writeFrame(folder, "undone");
     Menu& gameMenu = *menuBar().leftMenus[0];
     tap(centre(gameMenu.box));
     runFrames(kSettlingFrames);
     written = written && writeFrame(folder, "menu");
     Point newEntry = centre(gameMenu.children[0]->box);
     std::ofstream file(folder + "/steps.json", std::ios::trunc);
-    file << stepsJson(steps, centre(gameMenu.box), newEntry);
+    file << stepsJson(steps, centre(gameMenu.box), newEntry, moves);
     return written && static_cast<bool>(file.flush()) && settingsRecord().state == AppState::playing;
 }
 

@@ -1,6 +1,6 @@
 // The page in headless Chromium, frame for frame against the headless backend: it loads, the
 // splash shows, a tap deals, a card is picked up and put in a freecell, another is dragged into
-// the next one, a touch does what a click does, a reload keeps the game number and the statistics, a reload offline still starts
+// the next one, a touch does what a click does, a reload keeps the game in progress, the game number and the statistics, a reload offline still starts
 // the game, and a second tab leaves the game to the first. The frames come from korvalis-web-reference, run on the registry file the
 // page made, so both deal the same game.
 'use strict';
@@ -52,6 +52,7 @@ async function referenceFor(page) {
     for (const name of [...steps.steps.map((step) => step.frame), 'menu']) {
         frames[name] = fs.readFileSync(path.join(run, `${name}.rgb565`)).toString('base64');
     }
+    frames.undone = fs.readFileSync(path.join(run, 'undone.rgb565')).toString('base64');
     return { ...steps, frames, folder: run };
 }
 
@@ -181,6 +182,22 @@ async function mouseGame(browser, port, errors) {
     const { page, expected } = await openGame(context, 'mouse', errors);
     await playSteps(page, expected, false, 'mouse');
     check(await page.evaluate(() => Module.web.soundEndsAt > 0), 'the taps played no sound');
+
+    // A reload right after the third move comes back to the same board, and undo takes it back.
+    // The last frame of a flight already shows the card in place: the move is made once the
+    // history holds it, and stored when the storing that follows is done.
+    await page.waitForFunction((made) => {
+        const file = Module.web.readDeviceFile('Program Files/Tarnwick Software/Korvalis/GameInProgress.txt');
+        const moves = file ? new TextDecoder().decode(file).split('moves\n')[1] : undefined;
+        return moves !== undefined && moves.split('\n').filter((line) => line).length === made;
+    }, expected.movesMade, { timeout: kWaitMilliseconds });
+    await page.evaluate(() => Module.web.saved());
+    await page.reload();
+    await waitForFrame(page, expected, 'splash', 'resume');
+    await tap(page, expected.steps[0].tap, false);
+    await waitForFrame(page, expected, 'moved 3', 'resume');
+    await page.keyboard.press('ArrowLeft');
+    await waitForFrame(page, expected, 'undone', 'resume');
 
     // A new game counts the one moved in as lost, and is saved at once.
     await tap(page, expected.gameMenu, false);

@@ -1,0 +1,153 @@
+#include "persist/GameInProgress.h"
+
+#include <charconv>
+#include <optional>
+
+#include "platform/AtomicReplace.h"
+#include "platform/DevicePath.h"
+#include "platform/Files.h"
+#include "platform/InstallFolder.h"
+
+namespace {
+
+constexpr std::string_view kTitle = "Korvalis Freecell: the game in progress";
+constexpr int32_t kHighestGameNumber = 999999;
+
+// Takes the next line off the text, without its line end ("\n" or "\r\n"); false at the end.
+bool takeLine(std::string_view& text, std::string_view& line) {
+    if (text.empty()) {
+        return false;
+    }
+    size_t end = text.find('\n');
+    line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    return true;
+}
+
+// A whole number of at most six digits.
+bool readNumber(std::string_view digits, int32_t& number) {
+    if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+        return false;
+    }
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return error == std::errc{} && end == digits.data() + digits.size();
+}
+
+// The value after "name " on the next line.
+bool takeValue(std::string_view& text, std::string_view name, std::string_view& value) {
+    std::string_view line;
+    if (!takeLine(text, line) || line.size() < name.size() + 1 || line.substr(0, name.size()) != name ||
+        line[name.size()] != ' ') {
+        return false;
+    }
+    value = line.substr(name.size() + 1);
+    return true;
+}
+
+bool takeNumber(std::string_view& text, std::string_view name, int32_t& number) {
+    std::string_view value;
+    return takeValue(text, name, value) && readNumber(value, number);
+}
+
+bool readYesOrNo(std::string_view value, bool& yes) {
+    yes = value == "yes";
+    return yes || value == "no";
+}
+
+// "aces" and then up to four homecells, each once, 1 to 4.
+bool readAces(std::string_view line, std::vector<int32_t>& aces) {
+    if (line.substr(0, 4) != "aces") {
+        return false;
+    }
+    line.remove_prefix(4);
+    while (!line.empty()) {
+        if (line.size() < 2 || line[0] != ' ' || line[1] < '1' || line[1] > '4' || aces.size() == 4) {
+            return false;
+        }
+        int32_t homecell = line[1] - '1';
+        for (int32_t taken : aces) {
+            if (taken == homecell) {
+                return false;
+            }
+        }
+        aces.push_back(homecell);
+        line.remove_prefix(2);
+    }
+    return true;
+}
+
+bool readMoves(std::string_view text, std::vector<PileMove>& moves) {
+    std::string_view line;
+    if (!takeLine(text, line) || line != "moves") {
+        return false;
+    }
+    while (takeLine(text, line)) {
+        PileMove move;
+        if (!readPileMove(line, move)) {
+            return false;
+        }
+        moves.push_back(move);
+    }
+    return true;
+}
+
+std::optional<std::string> hostPath() {
+    return hostPathFor(gameInProgressPath().c_str());
+}
+
+}  // namespace
+
+std::string gameInProgressText(const GameInProgress& game) {
+    std::string text = std::string(kTitle) + "\ngame " + std::to_string(game.gameNumber) + "\nmoved " +
+                       (game.moved ? "yes" : "no") + "\nundone " + std::to_string(game.undone) + "\naces";
+    for (int32_t homecell : game.aceHomecells) {
+        text += " " + std::to_string(homecell + 1);
+    }
+    text += "\nmoves\n";
+    for (const PileMove& move : game.moves) {
+        text += move.text() + "\n";
+    }
+    return text;
+}
+
+bool readGameInProgressText(std::string_view text, GameInProgress& game) {
+    GameInProgress read;
+    std::string_view line;
+    std::string_view moved;
+    bool whole = takeLine(text, line) && line == kTitle && takeNumber(text, "game", read.gameNumber) &&
+                 read.gameNumber <= kHighestGameNumber && takeValue(text, "moved", moved) &&
+                 readYesOrNo(moved, read.moved) && takeNumber(text, "undone", read.undone) && takeLine(text, line) &&
+                 readAces(line, read.aceHomecells) && readMoves(text, read.moves) &&
+                 static_cast<size_t>(read.undone) <= read.moves.size();
+    if (whole) {
+        game = std::move(read);
+    }
+    return whole;
+}
+
+std::u16string gameInProgressPath() {
+    return std::u16string(installFolder()) + u"\\GameInProgress.txt";
+}
+
+void saveGameInProgress(const GameInProgress* game) {
+    if (std::optional<std::string> path = hostPath()) {
+        replaceHostFile(*path, game == nullptr ? std::string() : gameInProgressText(*game));
+    }
+}
+
+StoredGame loadGameInProgress(GameInProgress& game) {
+    std::optional<std::string> path = hostPath();
+    std::string text;
+    HostFileRead read = path ? readPlainHostFile(*path, kMostGameInProgressBytes, text) : HostFileRead::missing;
+    if (read == HostFileRead::missing || (read == HostFileRead::read && text.empty())) {
+        return StoredGame::none;
+    }
+    return read == HostFileRead::read && readGameInProgressText(text, game) ? StoredGame::found : StoredGame::damaged;
+}
+
+void keepDamagedGameInProgress() {
+    keepBadCopy(gameInProgressPath().c_str());
+}

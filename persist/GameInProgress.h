@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "persist/PileMove.h"
+
+// The game in progress, kept beside the won-games file so that closing, quitting or a crash
+// never costs the player the game: its number, the moves of its history in the standard
+// notation and how many of them are undone. A person can read the file:
+//
+//   Korvalis Freecell: the game in progress
+//   game 1
+//   moved yes
+//   undone 2
+//   aces 1 3
+//   moves
+//   3a
+//   a5
+//
+// "aces" names the homecell (1 to 4) of each ace in the order they went home, so the board
+// comes back as it was; an ace it does not name goes to the first empty homecell. "moved" says
+// whether a move was made in this game, as the history may be empty after the restart key.
+struct GameInProgress {
+    int32_t gameNumber = 0;
+    bool moved = false;
+    std::vector<PileMove> moves;
+    int32_t undone = 0;
+    std::vector<int32_t> aceHomecells;  // 0 to 3
+
+    bool operator==(const GameInProgress&) const = default;
+};
+
+// Larger files are no game this program wrote.
+constexpr size_t kMostGameInProgressBytes = 64 * 1024;
+
+std::string gameInProgressText(const GameInProgress& game);
+
+// False for an empty text, and for anything else gameInProgressText could not have written.
+bool readGameInProgressText(std::string_view text, GameInProgress& game);
+
+// The file in the install folder, as a device path.
+std::u16string gameInProgressPath();
+
+// Replaces the file with the game, or empties it when there is none (null): a game won, or one
+// dealt afresh. A failure is told as every save's is, and play goes on.
+void saveGameInProgress(const GameInProgress* game);
+
+enum class StoredGame { none, found, damaged };
+
+// What the file holds: nothing (missing or empty), a game, or bytes that are not one.
+StoredGame loadGameInProgress(GameInProgress& game);
+
+// Keeps the file beside as GameInProgress.txt.bad, for a person to see, before a fresh deal
+// replaces it.
+void keepDamagedGameInProgress();

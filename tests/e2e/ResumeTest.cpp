@@ -1,0 +1,412 @@
+// The game in progress outlives the program: however a run ends in the middle of a game, the
+// next start shows the same board, with the same undo and redo, and counts what a run that never
+// ended would count.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/EntryRoutine.h"
+#include "app/GameContext.h"
+#include "app/MainLoop.h"
+#include "panels/SelectGamePanel.h"
+#include "persist/SettingsRecord.h"
+#include "platform/Clock.h"
+#include "platform/KeyCodes.h"
+#include "platform/WindowMessages.h"
+#include "platform/headless/Headless.h"
+#include "rules/CardText.h"
+#include "rules/GameBoard.h"
+#include "rules/PilePositions.h"
+#include "tests/e2e/PlayHelpers.h"
+#include "tests/support/FrameTap.h"
+#include "tests/support/TestDeviceRoot.h"
+
+namespace {
+
+constexpr size_t kMovesBeforeLeaving = 8;
+const char* const kStoredGame = "Program Files/Tarnwick Software/Korvalis/GameInProgress.txt";
+
+
+// Out of the splash with a tap; the next frame deals, or resumes, and a tap shows a deal whole.
+void startPlaying() {
+    tapThroughFrames(Point(120, 160));
+    runFrame();
+    if (settingsRecord().state == AppState::dealing) {
+        tapThroughFrames(Point(120, 200));
+    }
+    runFrame();
+}
+
+std::string boardText() {
+    GameBoard& game = gameBoard();
+    std::string text;
+    auto pile = [&](const GVector<Card*>& cards) {
+        for (int32_t k = 0; k < cards.iSize; ++k) {
+            text += cardText(*cards.iData[k]) + " ";
+        }
+        text += "\n";
+    };
+    for (int32_t c = 0; c < kColumns; ++c) {
+        pile(game.columns[c]);
+    }
+    for (int32_t f = 0; f < kFreecells; ++f) {
+        text += game.freecells[f] == nullptr ? "- " : cardText(*game.freecells[f]) + " ";
+    }
+    for (int32_t h = 0; h < kHomecells; ++h) {
+        pile(game.homecells[h]);
+    }
+    return text;
+}
+
+// What the statistics panel and the Select Game lists show.
+std::string figures() {
+    const SettingsRecord& settings = settingsRecord();
+    std::string text = "played " + std::to_string(settings.gamesPlayed) + " won " + std::to_string(settings.gamesWon) +
+                       " streak " + std::to_string(settings.currentStreak) + " longest " +
+                       std::to_string(settings.longestStreak) + " won list";
+    for (int32_t k = 0; k < settings.wonList.iSize; ++k) {
+        text += " " + std::to_string(settings.wonList.iData[k]);
+    }
+    text += " lost list";
+    for (int32_t k = 0; k < settings.lostList.iSize; ++k) {
+        text += " " + std::to_string(settings.lostList.iData[k] >> 9);
+    }
+    return text;
+}
+
+// Game 1 on a player's device, each run of the program in a context of its own.
+class Resume : public testing::Test {
+protected:
+    void SetUp() override { root_.write("registry.reg", TestDeviceRoot::playerRegistry(1)); }
+
+    // A run that ends the process, in a child of its own; the next one runs here.
+    static void beginRun(GameContext*& context) {
+        context = new GameContext;
+        ASSERT_TRUE(openProgram());
+        ASSERT_TRUE(beginMainLoop());
+    }
+
+    void keep(const std::string& name, const std::string& bytes) const { root_.write(name, bytes); }
+    std::string kept(const std::string& name) const { return root_.read(name); }
+
+    static std::string frame() {
+        const std::vector<uint8_t>& bytes = headless::frameBuffer();
+        return std::string(bytes.begin(), bytes.end());
+    }
+
+    // The first moves of game 1's winning line, then the given number undone.
+    void playAndUndo(size_t undone) const {
+        startPlaying();
+        keep("dealt", boardText());
+        std::vector<std::string> moves = gameOneSolution();
+        for (size_t k = 0; k < kMovesBeforeLeaving; ++k) {
+            typeKeys(moves[k]);
+        }
+        keep("played", frame());
+        keep("played board", boardText());
+        for (size_t k = 0; k < undone; ++k) {
+            pressKey(key::left);
+        }
+        keep("left", frame());
+    }
+
+    bool anyCopyKeptAside() const {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root_.path)) {
+            if (entry.path().extension() == ".bad") {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    TestDeviceRoot root_;
+};
+
+enum class Way { gameMenuExit, closeButton, exitKey, terminated, killed };
+
+struct Leaving {
+    Way way;
+    size_t undone;
+    const char* name;
+};
+
+void PrintTo(const Leaving& leaving, std::ostream* out) {
+    *out << leaving.name;
+}
+
+class LeaveMidGame : public Resume, public testing::WithParamInterface<Leaving> {};
+
+// Leaves in the way given; a kill comes right after the last change of the history.
+void leave(Way way) {
+    uint32_t now = GetTickCount();
+    switch (way) {
+        case Way::gameMenuExit:
+            tapThroughFrames(Point(20, 10));   // "Game"
+            tapThroughFrames(Point(20, 110));  // its last entry, "Exit"
+            break;
+        case Way::closeButton:
+            headless::scheduleMessage(now + 1, msg::close, 0, 0);
+            break;
+        case Way::exitKey:
+            headless::scheduleKeyDown(now + 1, key::down);
+            break;
+        case Way::terminated:
+            raise(SIGTERM);
+            break;
+        case Way::killed:
+            raise(SIGKILL);
+            break;
+    }
+    for (int k = 0; k < 500; ++k) {
+        runFrame();
+    }
+}
+
+TEST_P(LeaveMidGame, TheNextStartShowsTheSameBoardWithItsUndoAndRedo) {
+    const Leaving leaving = GetParam();
+    auto ended = [&](int status) {
+        bool signalled = leaving.way == Way::terminated || leaving.way == Way::killed;
+        int signal = leaving.way == Way::terminated ? SIGTERM : SIGKILL;
+        return signalled ? WIFSIGNALED(status) && WTERMSIG(status) == signal : WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    };
+    GameContext* first = nullptr;
+    EXPECT_EXIT(
+        {
+            beginRun(first);
+            playAndUndo(leaving.undone);
+            leave(leaving.way);
+        },
+        ended, "");
+
+    GameContext* second = nullptr;
+    beginRun(second);
+    std::unique_ptr<GameContext> context(second);
+    startPlaying();
+    GameBoard& game = gameBoard();
+    SettingsRecord& settings = settingsRecord();
+    ASSERT_EQ(settings.state, AppState::playing);
+    EXPECT_TRUE(frame() == kept("left")) << "the board differs from the one left";
+    EXPECT_EQ(settings.noMoveYet, 0);
+    EXPECT_EQ(game.sourceKind, kNoPile);
+    EXPECT_TRUE(headless::messageBoxes().empty());
+    EXPECT_FALSE(anyCopyKeptAside());
+
+    for (size_t k = 0; k < leaving.undone; ++k) {
+        pressKey(key::right);
+    }
+    EXPECT_EQ(boardText(), kept("played board"));
+    EXPECT_TRUE(frame() == kept("played")) << "redo does not come to the board played";
+    pressKey(key::right);
+    EXPECT_EQ(boardText(), kept("played board")) << "nothing is left to redo";
+
+    int32_t moves = game.currentMove + 1;
+    EXPECT_GE(moves, static_cast<int32_t>(kMovesBeforeLeaving));
+    for (int32_t k = 0; k < moves; ++k) {
+        pressKey(key::left);
+    }
+    EXPECT_EQ(game.currentMove, -1);
+    EXPECT_EQ(boardText(), kept("dealt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LeaveMidGame,
+                         testing::Values(Leaving{Way::gameMenuExit, 2, "GameMenuExit"},
+                                         Leaving{Way::closeButton, 2, "CloseButton"},
+                                         Leaving{Way::exitKey, 2, "ExitKey"},
+                                         Leaving{Way::terminated, 2, "Terminated"},
+                                         Leaving{Way::killed, 2, "KilledAfterAnUndo"},
+                                         Leaving{Way::killed, 0, "KilledAfterAMove"}),
+                         [](const testing::TestParamInfo<Leaving>& info) { return std::string(info.param.name); });
+
+Point inside(Point corner) {
+    return Point(corner.x + 12, corner.y + 8);
+}
+
+// The player may put an ace in any empty homecell, and the board comes back with it there.
+TEST_F(Resume, AnAceComesBackToTheHomecellItWasPutIn) {
+    GameContext* context = nullptr;
+    EXPECT_EXIT(
+        {
+            beginRun(context);
+            startPlaying();
+            GameBoard& game = gameBoard();
+            tapThroughFrames(inside(columnPosition(game, 0, game.columns[0].iSize - 1)));  // the ace of diamonds
+            tapThroughFrames(inside(homecellPosition(game, 3)));
+            runFrame();
+            keep("left", frame());
+            keep("left board", boardText());
+            raise(SIGKILL);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    ASSERT_EQ(kept("left board").substr(kept("left board").size() - 4), "AD \n");
+    beginRun(context);
+    std::unique_ptr<GameContext> owned(context);
+    startPlaying();
+    EXPECT_EQ(boardText(), kept("left board"));
+    EXPECT_TRUE(frame() == kept("left"));
+}
+
+// A file the game cannot follow never keeps the player from playing: it is kept aside and the
+// stored game number is dealt afresh, without a word.
+TEST_F(Resume, AFileThatCannotBeFollowedIsKeptAsideAndTheGameDealtAfresh) {
+    const std::string head = "Korvalis Freecell: the game in progress\ngame 1\nmoved yes\nundone 0\naces\nmoves\n";
+    std::string noise(4096, '\0');
+    for (size_t k = 0; k < noise.size(); ++k) {
+        noise[k] = static_cast<char>(k * 7919 % 251);
+    }
+    const std::string damaged[] = {
+        head.substr(0, 50),
+        "Korvalis Freecell: the game in progress\ngame 2\nmoved yes\nundone 0\naces\nmoves\n1a\n",
+        head + "1a\n2a\n3b\n",  // freecell a is taken
+        noise,
+        head + std::string(10 * 1024 * 1024, 'x'),
+    };
+    GameContext* context = nullptr;
+    beginRun(context);
+    startPlaying();
+    const std::string dealt = boardText();
+    delete context;
+    for (const std::string& bytes : damaged) {
+        root_.write(kStoredGame, bytes);
+        beginRun(context);
+        std::unique_ptr<GameContext> owned(context);
+        startPlaying();
+        EXPECT_EQ(settingsRecord().gameNumber, 1);
+        EXPECT_EQ(boardText(), dealt) << bytes.substr(0, 100);
+        EXPECT_EQ(gameBoard().currentMove, -1);
+        EXPECT_EQ(settingsRecord().noMoveYet, 1);
+        EXPECT_TRUE(headless::messageBoxes().empty());
+        EXPECT_TRUE(kept(std::string(kStoredGame) + ".bad") == bytes);
+        EXPECT_EQ(kept(kStoredGame), "");
+    }
+}
+
+// The ways to go on after a few moves that count something.
+void newGameByMenu() {
+    tapThroughFrames(Point(20, 10));  // "Game"
+    tapThroughFrames(Point(20, 30));  // "New"
+}
+
+void winTheRest() {
+    std::vector<std::string> moves = gameOneSolution();
+    for (size_t k = kMovesBeforeLeaving; k < moves.size() && settingsRecord().state == AppState::playing; ++k) {
+        typeKeys(moves[k]);
+    }
+    ASSERT_EQ(settingsRecord().state, AppState::won);
+}
+
+Point centreOf(PushButton& button) {
+    return Point(button.centreX(), button.centreY());
+}
+
+// Game 77 by its number, and Yes to the question whether to give up the game in play.
+void selectAnotherGame() {
+    tapThroughFrames(Point(26, 10));  // "Game"
+    tapThroughFrames(Point(40, 63));  // "Select Game..."
+    SelectGamePanel& panel = *selectGamePanel();
+    tapThroughFrames(centreOf(panel.backspaceButton));
+    tapThroughFrames(centreOf(panel.digitButtons[7]));
+    tapThroughFrames(centreOf(panel.digitButtons[7]));
+    uint32_t answer = GetTickCount() + 500;
+    headless::scheduleStylusDown(answer, 82, 199);  // "Yes"
+    headless::scheduleStylusUp(answer + 50, 82, 199);
+    tapThroughFrames(centreOf(panel.okButton));
+    while (static_cast<int32_t>(GetTickCount() - answer) <= 50) {
+        runFrame();
+    }
+    ASSERT_EQ(settingsRecord().gameNumber, 77);
+}
+
+struct GoingOn {
+    void (*goOn)();
+    const char* name;
+};
+
+void PrintTo(const GoingOn& goingOn, std::ostream* out) {
+    *out << goingOn.name;
+}
+
+class GoOnAfterResuming : public Resume, public testing::WithParamInterface<GoingOn> {};
+
+// Without flights, which change nothing that is counted, a game is won in less time.
+std::string registryWithoutFlights() {
+    std::string registry = TestDeviceRoot::playerRegistry(1);
+    const std::string speed = "\"AnimationSpeed\"=dword:6";
+    return registry.replace(registry.find(speed), speed.size(), "\"AnimationSpeed\"=dword:a");
+}
+
+TEST_P(GoOnAfterResuming, CountsAsARunThatNeverLeft) {
+    void (*goOn)() = GetParam().goOn;
+    root_.write("registry.reg", registryWithoutFlights());
+    GameContext* context = nullptr;
+    auto playTheFirstMoves = [] {
+        startPlaying();
+        std::vector<std::string> moves = gameOneSolution();
+        for (size_t k = 0; k < kMovesBeforeLeaving; ++k) {
+            typeKeys(moves[k]);
+        }
+    };
+    EXPECT_EXIT(
+        {
+            beginRun(context);
+            playTheFirstMoves();
+            goOn();
+            keep("never left", figures());
+            _exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    root_.write("registry.reg", registryWithoutFlights());
+    root_.write(TestDeviceRoot::kWonGamesFile, std::string(8, '\0'));
+    root_.write(kStoredGame, "");
+
+    EXPECT_EXIT(
+        {
+            beginRun(context);
+            playTheFirstMoves();
+            leave(Way::exitKey);
+        },
+        testing::ExitedWithCode(0), "");
+    beginRun(context);
+    std::unique_ptr<GameContext> owned(context);
+    startPlaying();
+    ASSERT_EQ(settingsRecord().state, AppState::playing);
+    EXPECT_EQ(figures(), "played 0 won 0 streak 0 longest 0 won list lost list") << "resuming counts nothing";
+    goOn();
+    EXPECT_EQ(figures(), kept("never left"));
+    EXPECT_EQ(kept(kStoredGame), "") << "a game won or dealt afresh leaves nothing to resume";
+}
+
+// The restart key deals the game again and leaves it a game moved in, which New counts as lost;
+// so it is after a resume.
+TEST_F(Resume, AGameRestartedByTheKeyStillCountsAsMovedIn) {
+    GameContext* context = nullptr;
+    EXPECT_EXIT(
+        {
+            beginRun(context);
+            startPlaying();
+            typeKeys(gameOneSolution()[0]);
+            pressKey(key::up);
+            leave(Way::killed);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(kept(kStoredGame),
+              "Korvalis Freecell: the game in progress\ngame 1\nmoved yes\nundone 0\naces\nmoves\n");
+    beginRun(context);
+    std::unique_ptr<GameContext> owned(context);
+    startPlaying();
+    EXPECT_EQ(gameBoard().currentMove, -1);
+    newGameByMenu();
+    EXPECT_EQ(figures(), "played 1 won 0 streak 0 longest 0 won list lost list 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, GoOnAfterResuming,
+                         testing::Values(GoingOn{newGameByMenu, "NewGame"}, GoingOn{winTheRest, "Win"},
+                                         GoingOn{selectAnotherGame, "SelectGame"}),
+                         [](const testing::TestParamInfo<GoingOn>& info) { return std::string(info.param.name); });
+
+}  // namespace

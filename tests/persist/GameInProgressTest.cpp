@@ -1,0 +1,128 @@
+#include "persist/GameInProgress.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "persist/RegistryRecord.h"
+#include "persist/RegistrySettings.h"
+#include "platform/InstallFolder.h"
+#include "tests/support/TestDeviceRoot.h"
+
+namespace {
+
+const char* const kFile = "Program Files/Tarnwick Software/Korvalis/GameInProgress.txt";
+
+const char* const kWritten =
+    "Korvalis Freecell: the game in progress\n"
+    "game 617\n"
+    "moved yes\n"
+    "undone 2\n"
+    "aces 3 1\n"
+    "moves\n"
+    "3a\n"
+    "a5\n"
+    "3h\n"
+    "35\n";
+
+GameInProgress written() {
+    return GameInProgress{617, true, {{'3', 'a'}, {'a', '5'}, {'3', 'h'}, {'3', '5'}}, 2, {2, 0}};
+}
+
+TEST(GameInProgressText, IsWrittenForAPersonAndReadBack) {
+    EXPECT_EQ(gameInProgressText(written()), kWritten);
+    GameInProgress read;
+    ASSERT_TRUE(readGameInProgressText(kWritten, read));
+    EXPECT_EQ(read, written());
+
+    GameInProgress fresh{999999, true, {}, 0, {}};
+    ASSERT_TRUE(readGameInProgressText(gameInProgressText(fresh), read));
+    EXPECT_EQ(read, fresh);
+}
+
+TEST(GameInProgressText, AcceptsTheLineEndsOfAnotherSystem) {
+    std::string text = kWritten;
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) {
+        text.insert(at, "\r");
+    }
+    GameInProgress read;
+    ASSERT_TRUE(readGameInProgressText(text, read));
+    EXPECT_EQ(read, written());
+}
+
+// Each text is the written one with one line changed, or cut short.
+TEST(GameInProgressText, RefusesWhatItCouldNotHaveWritten) {
+    const std::string whole = kWritten;
+    auto with = [&](const std::string& line, const std::string& instead) {
+        std::string text = whole;
+        return text.replace(text.find(line), line.size(), instead);
+    };
+    const std::string damaged[] = {
+        "",
+        whole.substr(0, whole.find("moves")),
+        whole.substr(0, 30),
+        with("Korvalis Freecell", "Korvalis Patience"),
+        with("game 617", "game 1000000"),
+        with("game 617", "game -617"),
+        with("game 617", "game 6x7"),
+        with("game 617", "game "),
+        with("moved yes", "moved maybe"),
+        with("undone 2", "undone 5"),
+        with("undone 2", "undone -1"),
+        with("aces 3 1", "aces 3 3"),
+        with("aces 3 1", "aces 5"),
+        with("aces 3 1", "aces 1 2 3 4 1"),
+        with("aces 3 1", "aces 31"),
+        with("a5\n", "a9\n"),
+        with("a5\n", "ab\n"),
+        with("a5\n", "hb\n"),
+        with("a5\n", "55\n"),
+        with("a5\n", "a5 \n"),
+        with("a5\n", "\n"),
+        with("3h\n", std::string("3\0h\n", 4)),
+        std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+    };
+    for (const std::string& text : damaged) {
+        GameInProgress read = written();
+        read.gameNumber = 5;
+        EXPECT_FALSE(readGameInProgressText(text, read)) << text;
+        EXPECT_EQ(read.gameNumber, 5) << "a refused text changes nothing";
+    }
+}
+
+// An installed device, as start-up leaves it.
+class GameInProgressFile : public testing::Test {
+protected:
+    void SetUp() override {
+        setDefaultInstallFolder();
+        ASSERT_TRUE(readInstallFolder());
+    }
+
+    StoredGame load() { return loadGameInProgress(game_); }
+
+    TestDeviceRoot root_;
+    GameInProgress game_;
+};
+
+TEST_F(GameInProgressFile, IsReplacedWholeAndEmptiedForNoGame) {
+    EXPECT_EQ(load(), StoredGame::none);
+    GameInProgress game = written();
+    saveGameInProgress(&game);
+    EXPECT_EQ(root_.read(kFile), kWritten);
+    EXPECT_EQ(load(), StoredGame::found);
+    EXPECT_EQ(game_, written());
+    saveGameInProgress(nullptr);
+    EXPECT_EQ(root_.read(kFile), "");
+    EXPECT_EQ(load(), StoredGame::none);
+}
+
+TEST_F(GameInProgressFile, TooLargeOrDamagedIsKeptAside) {
+    for (const std::string& bytes : {std::string(kMostGameInProgressBytes + 1, '\n'), std::string(kWritten) + "3"}) {
+        root_.write(kFile, bytes);
+        EXPECT_EQ(load(), StoredGame::damaged);
+        keepDamagedGameInProgress();
+        EXPECT_EQ(root_.read(std::string(kFile) + ".bad"), bytes);
+    }
+}
+
+}  // namespace
