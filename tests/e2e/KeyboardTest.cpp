@@ -233,13 +233,13 @@ TEST_F(Keyboard, ClosingTheGameWaitsForEverySearch) {
     // The searches start in the process that ends: a thread does not come through a fork.
     EXPECT_EXIT(
         {
-            press(kKeyF1);
+            press(key::f1);
             size_t searching = threadsRunning();
             type("1a");  // cancels the search
             while (threadsRunning() >= searching) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
-            press(kKeyF1);  // a new search, still running at the end
+            press(key::f1);  // a new search, still running at the end
             if (advice().searching()) {
                 closeGame();
             }
