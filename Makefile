@@ -68,14 +68,18 @@ packages:
 
 # The game in a web page, made by Emscripten into build/web/ with the pictures, sounds and icons
 # of the native release build, optimised for size; `make web-play` serves it on this machine.
-WEB_PACKAGES := emscripten zlib1g-dev
+# The solver's library is built for the page from its Debian source, whose generators run
+# gperf, Perl (with Template and Path::Tiny) and Python 3 (with six).
+WEB_PACKAGES := emscripten zlib1g-dev gperf libtemplate-perl libpath-tiny-perl python3-six
 WEB_PORT ?= 8240
 # Emscripten's compiler finds its Node.js modules in Debian's folder.
 export NODE_PATH ?= /usr/share/nodejs
 
 web: web-packages release
+	JOBS=$(JOBS) bash tools/web-solver/build-library.sh $(CURDIR)/build/web-solver
 	emcmake cmake -S . -B build/emscripten -DCMAKE_BUILD_TYPE=MinSizeRel \
-		-DKORVALIS_NATIVE_BUILD=$(CURDIR)/build/release -DKORVALIS_WEB_OUTPUT=$(CURDIR)/build/web
+		-DKORVALIS_NATIVE_BUILD=$(CURDIR)/build/release -DKORVALIS_WEB_OUTPUT=$(CURDIR)/build/web \
+		-DKORVALIS_WEB_SOLVER=$(CURDIR)/build/web-solver
 	cmake --build build/emscripten -j $(JOBS)
 
 web-play: web

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/EntryRoutine.h"
+#include "panels/Splash.h"
 #include "platform/Window.h"
 #include "platform/web/Web.h"
 #include "tools/install/Installation.h"
@@ -23,5 +24,6 @@ int main() {
         std::fprintf(stderr, "korvalis: %s\n", problem.c_str());
     }
     storeWebStorage();
+    setSplashVersionLine(kPageVersionLine);
     return entryRoutine();
 }

@@ -12,6 +12,7 @@
 #include "app/EntryRoutine.h"
 #include "app/GameContext.h"
 #include "app/MainLoop.h"
+#include "panels/Splash.h"
 #include "persist/SettingsRecord.h"
 #include "platform/Clock.h"
 #include "platform/Registry.h"
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: korvalis-web-reference REGISTRY-FILE OUTPUT-FOLDER (KORVALIS_ROOT: an empty folder)\n");
         return 2;
     }
+    setSplashVersionLine(kPageVersionLine);
     std::string problem;
     if (!installDevice(problem) || !placeRegistry(argv[1], problem)) {
         std::fprintf(stderr, "korvalis-web-reference: %s\n", problem.c_str());
