@@ -80,7 +80,7 @@
         const buttons = element('buttons');
         const ratio = window.devicePixelRatio || 1;
         const width = document.documentElement.clientWidth;
-        const height = window.innerHeight;
+        const height = document.documentElement.clientHeight;
         const bar = barPlace(width, height);
         const [roomWidth, roomHeight] = bar.room.map((size) => Math.max(0, size) * ratio);
         const scale = Math.max(1, Math.floor(Math.min(roomWidth / kWidth, roomHeight / kHeight)));
