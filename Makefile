@@ -15,7 +15,7 @@ DESTDIR ?=
 
 .PHONY: play check layers pictures desktop-files build release debug sanitize bench fuzz install package clean packages \
 	test-packages fuzz-packages
-.PHONY: web web-play web-bench web-packages web-test-packages web-if-possible
+.PHONY: web web-play web-bench web-lighthouse web-packages web-test-packages web-if-possible
 
 play: release
 	./build/release/tools/install/korvalis-install
@@ -84,7 +84,7 @@ web: web-packages release
 
 web-play: web
 	@echo "Korvalis Freecell is at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
-	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web
+	python3 tools/web-serve/serve.py --port $(WEB_PORT) build/web
 
 web-packages:
 	@bash tools/ensure-packages.sh $(WEB_PACKAGES)
@@ -106,7 +106,16 @@ web-if-possible:
 
 # The sizes of the page's files and the time to its first frame, beside the desktop program's.
 web-bench: web web-test-packages
-	NODE_PATH=$(CURDIR)/build/web-test/node_modules node bench/web/web_start.js build/web build/release/korvalis
+	NODE_PATH=$(CURDIR)/build/web-test/node_modules node bench/web/web_start.js build/web build/release/korvalis \
+		build/release/tools/cli/korvalis-cli
+
+# Lighthouse's performance and accessibility scores of the page served as make web-play serves
+# it, three runs in a row; a measurement, so not part of make check.
+web-lighthouse: web
+	@mkdir -p build/lighthouse
+	@cp bench/web/lighthouse-package.json build/lighthouse/package.json
+	@cd build/lighthouse && npm install --no-audit --no-fund --loglevel=error
+	bash bench/web/lighthouse.sh build/web build/lighthouse/node_modules 3
 
 test-packages:
 	@bash tools/ensure-packages.sh $(TEST_PACKAGES)

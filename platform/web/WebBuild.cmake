@@ -78,4 +78,17 @@ add_custom_command(OUTPUT ${KORVALIS_WEB_OUTPUT}/sw.js
   DEPENDS korvalis korvalis-solver ${page_outputs} ${CMAKE_CURRENT_LIST_DIR}/page/sw.js.in
           ${CMAKE_CURRENT_LIST_DIR}/page/StampServiceWorker.cmake
   COMMENT "Naming the page's offline copy")
-add_custom_target(web-page ALL DEPENDS ${KORVALIS_WEB_OUTPUT}/sw.js)
+# A compressed copy of each file a browser fetches, for a host that serves them as they are
+# (tools/web-serve/serve.py does).
+set(compressed "")
+foreach(name ${page_files} sw.js)
+  if(name MATCHES "\\.png$")
+    continue()
+  endif()
+  add_custom_command(OUTPUT ${KORVALIS_WEB_OUTPUT}/${name}.gz
+    COMMAND gzip -9 -n -k -f ${KORVALIS_WEB_OUTPUT}/${name}
+    DEPENDS ${KORVALIS_WEB_OUTPUT}/sw.js
+    COMMENT "Compressing ${name}")
+  list(APPEND compressed ${KORVALIS_WEB_OUTPUT}/${name}.gz)
+endforeach()
+add_custom_target(web-page ALL DEPENDS ${KORVALIS_WEB_OUTPUT}/sw.js ${compressed})

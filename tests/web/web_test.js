@@ -232,7 +232,7 @@ async function checkButtons(page, how) {
     const upright = viewport.height > viewport.width;
     const boxes = [];
     for (const button of await page.locator('#buttons button').all()) {
-        const label = await button.getAttribute('aria-label');
+        const label = (await button.getAttribute('aria-label')) || (await button.textContent());
         const box = await button.boundingBox();
         check(label && box && box.height >= 48 && box.width >= 48, `${how}: the button "${label}" is ${JSON.stringify(box)}`);
         check(upright ? box.y >= canvas.y + canvas.height : box.x >= canvas.x + canvas.width,
