@@ -61,14 +61,16 @@
 
     // The handheld's buttons take the room the board leaves: on a touch screen a bar along the
     // bottom when upright and along the right side when turned, on a desktop a slim row just
-    // below the board. Their thickness in CSS pixels: 48 for a button and 8 around it.
+    // below the board. Their thickness in CSS pixels: 48 for a button and 8 around it, 4 in the
+    // slim row.
     const kBar = 64;
+    const kSlimBar = 56;
     const kSideBar = 120;
 
     function barPlace(width, height) {
         const touch = window.matchMedia('(pointer: coarse)').matches;
         if (!touch) {
-            return { kind: 'slim', room: [width, height - kBar] };
+            return { kind: 'slim', room: [width, height - kSlimBar] };
         }
         return width > height ? { kind: 'side', room: [width - kSideBar, height] } : { kind: 'below', room: [width, height - kBar] };
     }
@@ -96,7 +98,7 @@
         const place = {
             below: { left: 0, top: height - kBar, width, height: kBar },
             side: { left: width - kSideBar, top: 0, width: kSideBar, height },
-            slim: { left, top: top + shownHeight, width: shownWidth, height: kBar },
+            slim: { left, top: top + shownHeight, width: shownWidth, height: kSlimBar },
         }[bar.kind];
         Object.assign(buttons.style, { left: `${place.left}px`, top: `${place.top}px`, width: `${place.width}px`,
             height: `${place.height}px` });
