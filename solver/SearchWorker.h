@@ -57,5 +57,5 @@ private:
     std::vector<std::unique_ptr<Search>> cancelled_;
     // In the page the search runs in the page's worker instead (app/PageSearchWorker.cpp): the
     // number of its job there.
-    int32_t job_ = 0;
+    [[maybe_unused]] int32_t job_ = 0;
 };
