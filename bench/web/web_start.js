@@ -91,11 +91,13 @@ async function canvasSettled(page) {
 function timeToHint(page) {
     return page.evaluate(() => new Promise((resolve) => {
         const canvas = document.getElementById('screen').getContext('2d');
-        const before = canvas.getImageData(0, 0, 240, 320).data.join(',');
+        const picture = () => new Uint32Array(canvas.getImageData(0, 0, 240, 320).data.buffer);
+        const before = picture();
         const start = performance.now();
         document.querySelector('#buttons button[data-key="113"]').click();
         const look = () => {
-            if (canvas.getImageData(0, 0, 240, 320).data.join(',') !== before) {
+            const now = picture();
+            if (now.some((pixel, k) => pixel !== before[k])) {
                 resolve(performance.now() - start);
             } else {
                 requestAnimationFrame(look);
