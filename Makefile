@@ -18,7 +18,7 @@ DESTDIR ?=
 
 .PHONY: play check layers pictures desktop-files build release debug sanitize tsan bench bench-build fuzz install \
 	install-check package package-check clean packages test-packages fuzz-packages package-packages
-.PHONY: web web-play web-bench web-packages web-test-packages web-if-possible
+.PHONY: web web-play web-bench web-lighthouse web-packages web-test-packages web-if-possible
 
 play: release
 	./build/release/tools/install/korvalis-install
@@ -83,19 +83,23 @@ packages:
 
 # The game in a web page, made by Emscripten into build/web/ with the pictures, sounds and icons
 # of the native release build, optimised for size; `make web-play` serves it on this machine.
-WEB_PACKAGES := emscripten zlib1g-dev
+# The solver's library is built for the page from its Debian source, whose generators run
+# gperf, Perl (with Template and Path::Tiny) and Python 3 (with six).
+WEB_PACKAGES := emscripten zlib1g-dev gperf libtemplate-perl libpath-tiny-perl python3-six
 WEB_PORT ?= 8240
 # Emscripten's compiler finds its Node.js modules in Debian's folder.
 export NODE_PATH ?= /usr/share/nodejs
 
 web: web-packages release
+	JOBS=$(JOBS) bash tools/web-solver/build-library.sh $(CURDIR)/build/web-solver
 	emcmake cmake -S . -B build/emscripten -DCMAKE_BUILD_TYPE=MinSizeRel -DKORVALIS_WERROR=ON \
-		-DKORVALIS_NATIVE_BUILD=$(CURDIR)/build/release -DKORVALIS_WEB_OUTPUT=$(CURDIR)/build/web
+		-DKORVALIS_NATIVE_BUILD=$(CURDIR)/build/release -DKORVALIS_WEB_OUTPUT=$(CURDIR)/build/web \
+		-DKORVALIS_WEB_SOLVER=$(CURDIR)/build/web-solver
 	cmake --build build/emscripten -j $(JOBS)
 
 web-play: web
 	@echo "Korvalis Freecell is at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
-	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web
+	python3 tools/web-serve/serve.py --port $(WEB_PORT) build/web
 
 web-packages:
 	@bash tools/ensure-packages.sh $(WEB_PACKAGES)
@@ -118,7 +122,16 @@ web-if-possible:
 
 # The sizes of the page's files and the time to its first frame, beside the desktop program's.
 web-bench: web web-test-packages
-	NODE_PATH=$(CURDIR)/build/web-test/node_modules node bench/web/web_start.js build/web build/release/korvalis
+	NODE_PATH=$(CURDIR)/build/web-test/node_modules node bench/web/web_start.js build/web build/release/korvalis \
+		build/release/tools/cli/korvalis-cli
+
+# Lighthouse's performance and accessibility scores of the page served as make web-play serves
+# it, three runs in a row; a measurement, so not part of make check.
+web-lighthouse: web
+	@mkdir -p build/lighthouse
+	@cp bench/web/lighthouse-package.json build/lighthouse/package.json
+	@cd build/lighthouse && npm install --no-audit --no-fund --loglevel=error
+	bash bench/web/lighthouse.sh build/web build/lighthouse/node_modules 3
 
 test-packages:
 	@bash tools/ensure-packages.sh $(TEST_PACKAGES)

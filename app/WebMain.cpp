@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/EntryRoutine.h"
+#include "panels/Splash.h"
+#include "platform/Clock.h"
 #include "platform/Window.h"
 #include "platform/web/Web.h"
 #include "tools/install/Installation.h"
@@ -18,10 +20,14 @@ int main() {
     }
     // A new player's first start just works, and a root that lost an installed file mends
     // itself. The installation writes its files directly, so they are stored here.
+    // Each part of the start gives the page back before the next, so none holds it for long.
+    Sleep(0);
     std::string problem;
     if (deviceLacksInstalledFiles() && !installDevice(problem)) {
         std::fprintf(stderr, "korvalis: %s\n", problem.c_str());
     }
     storeWebStorage();
+    Sleep(0);
+    setSplashVersionLine(kPageVersionLine);
     return entryRoutine();
 }

@@ -13,10 +13,12 @@ namespace {
 
 constexpr int32_t kSplashMilliseconds = 2001;
 
+const char* gVersionLine = "Version 1.0 for the desktop";
+
 void drawNotice(Surface& surface) {
     Font& bold = GetBoldFont();
     drawColouredText(bold, surface, 15, 270, "Korvalis Freecell", 0, kWhite);
-    drawColouredText(bold, surface, 15, 282, "Version 1.0 for the desktop", 0, kWhite);
+    drawColouredText(bold, surface, 15, 282, gVersionLine, 0, kWhite);
     drawColouredText(bold, surface, 15, 294, "Tap the screen to play", 0, kWhite);
 }
 
@@ -29,6 +31,10 @@ void drawSplash(Surface& surface) {
     TWBlit(images, surface, 9, 65, 223, 49, 57, 34);
     TWBlit(images, surface, 9, 135, 223, 33, 57, 0);
     drawNotice(surface);
+}
+
+void setSplashVersionLine(const char* line) {
+    gVersionLine = line;
 }
 
 bool splashTimeIsUp(const GameBoard& game) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -58,4 +59,7 @@ private:
 
     std::unique_ptr<Search> current_;
     std::vector<std::unique_ptr<Search>> cancelled_;
+    // In the page the search runs in the page's worker instead (app/PageSearchWorker.cpp): the
+    // number of its job there.
+    [[maybe_unused]] int32_t job_ = 0;
 };

@@ -3,7 +3,10 @@
 // the first frame on the canvas in headless Chromium, on a first visit (nothing cached, the
 // device root installed) and on a later one (the offline copy and the root kept); and from the
 // start of the desktop program under Xvfb to its first presented frame, on a new root and on an
-// installed one. Each is the median of several runs.
+// installed one. Each is the median of several runs. Then the time to a hint on a phone's
+// profile: from the Hint button's press on a new deal to the card it picks up on the canvas
+// (the search runs in the page's solving worker), beside the desktop's solver on the same deals
+// (korvalis-cli solve, the whole process).
 'use strict';
 
 const { chromium } = require('playwright-core');
@@ -14,9 +17,10 @@ const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
 
-const [site, desktop] = process.argv.slice(2);
+const [site, desktop, cli] = process.argv.slice(2);
 const kRuns = 7;
-const kFiles = ['korvalis.wasm', 'korvalis.js', 'korvalis.data', 'korvalis-page.js', 'index.html'];
+const kFiles = ['korvalis.wasm', 'korvalis.js', 'korvalis.data', 'korvalis-page.js', 'index.html',
+    'korvalis-solver.wasm', 'korvalis-solver.js', 'korvalis-solver-worker.js'];
 const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
 
 const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
@@ -69,6 +73,65 @@ async function pageTimes(browser, url) {
     console.log(`page, later visit:   ${median(later).toFixed(0)} ms to the first frame`);
 }
 
+async function canvasSettled(page) {
+    await page.evaluate(async () => {
+        const canvas = document.getElementById('screen').getContext('2d');
+        const picture = () => canvas.getImageData(0, 0, 240, 320).data.join(',');
+        let last = picture();
+        for (let same = 0; same < 10;) {
+            await new Promise((resolve) => setTimeout(resolve, 30));
+            const now = picture();
+            same = now === last ? same + 1 : 0;
+            last = now;
+        }
+    });
+}
+
+// Milliseconds from the Hint button's press to the first frame that differs.
+function timeToHint(page) {
+    return page.evaluate(() => new Promise((resolve) => {
+        const canvas = document.getElementById('screen').getContext('2d');
+        const picture = () => new Uint32Array(canvas.getImageData(0, 0, 240, 320).data.buffer);
+        const before = picture();
+        const start = performance.now();
+        document.querySelector('#buttons button[data-key="113"]').click();
+        const look = () => {
+            const now = picture();
+            if (now.some((pixel, k) => pixel !== before[k])) {
+                resolve(performance.now() - start);
+            } else {
+                requestAnimationFrame(look);
+            }
+        };
+        requestAnimationFrame(look);
+    }));
+}
+
+async function hintTimes(browser, url) {
+    const page = [];
+    const games = [];
+    for (let k = 0; k < kRuns; ++k) {
+        const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,
+            hasTouch: true, isMobile: true });
+        const tab = await context.newPage();
+        await tab.goto(url);
+        await firstFrame(tab);
+        await tab.touchscreen.tap(195, 400);
+        await canvasSettled(tab);
+        page.push(await timeToHint(tab));
+        const registry = await tab.evaluate(() => new TextDecoder().decode(Module.web.readDeviceFile('registry.reg')));
+        games.push(parseInt(/"GameNum"=dword:([0-9a-fA-F]{8})/.exec(registry)[1], 16));
+        await context.close();
+    }
+    const desktopTimes = games.map((game) => {
+        const start = process.hrtime.bigint();
+        execFileSync(cli, ['solve', '--autoplay', String(game)], { stdio: 'ignore' });
+        return Number(process.hrtime.bigint() - start) / 1e6;
+    });
+    console.log(`page, phone profile: ${median(page).toFixed(0)} ms from Hint to the card picked up (games ${games.join(' ')})`);
+    console.log(`desktop solver:      ${median(desktopTimes).toFixed(0)} ms for korvalis-cli solve --autoplay on the same games`);
+}
+
 // Nanoseconds from starting the program to its first frame.
 function desktopStart(shim, root, display) {
     const start = process.hrtime.bigint();
@@ -80,9 +143,19 @@ function desktopStart(shim, root, display) {
 async function desktopTimes(work) {
     const shim = path.join(work, 'first_present.so');
     execFileSync('cc', ['-shared', '-fPIC', '-O2', '-o', shim, path.join(__dirname, 'first_present.c'), '-ldl']);
-    const display = `:${100 + (process.pid % 800)}`;
-    const xvfb = spawn('Xvfb', [display, '-screen', '0', '800x800x24', '-nolisten', 'tcp'], { stdio: 'ignore' });
-    await new Promise((resolve) => setTimeout(resolve, 1000));
+    // Xvfb picks a free display and names it on the pipe.
+    const xvfb = spawn('Xvfb', ['-displayfd', '1', '-screen', '0', '800x800x24', '-nolisten', 'tcp'],
+        { stdio: ['ignore', 'pipe', 'ignore'] });
+    const display = await new Promise((resolve, reject) => {
+        let text = '';
+        xvfb.stdout.on('data', (data) => {
+            text += data;
+            if (text.includes('\n')) {
+                resolve(`:${text.trim()}`);
+            }
+        });
+        xvfb.on('exit', () => reject(new Error('Xvfb ended before it named its display')));
+    });
     try {
         const fresh = [];
         const installed = [];
@@ -107,6 +180,7 @@ async function main() {
             '--disable-component-update', '--disable-sync'] });
     try {
         await pageTimes(browser, `http://127.0.0.1:${server.address().port}/`);
+        await hintTimes(browser, `http://127.0.0.1:${server.address().port}/`);
     } finally {
         await browser.close();
         server.close();

@@ -13,7 +13,16 @@ foreach(needed ${native_assets}/Korvalis_Images.bmp ${native_icons})
   endif()
 endforeach()
 
-foreach(folder platform foundation graphics sound persist rules controls ui board panels app platform/web)
+# The solver's library, built for the page from Debian's source (tools/web-solver).
+set(KORVALIS_WEB_SOLVER "${PROJECT_SOURCE_DIR}/build/web-solver" CACHE PATH "Where the page's solver library was built")
+set(KORVALIS_WEB_SOLVER_LIBRARY ${KORVALIS_WEB_SOLVER}/emscripten/libfreecell-solver.a)
+set(KORVALIS_WEB_SOLVER_INCLUDES ${KORVALIS_WEB_SOLVER}/freecell-solver-5.0.0/include
+    ${KORVALIS_WEB_SOLVER}/freecell-solver-5.0.0/patsolve/patsolve/include ${KORVALIS_WEB_SOLVER}/emscripten/include)
+if(NOT EXISTS ${KORVALIS_WEB_SOLVER_LIBRARY})
+  message(FATAL_ERROR "${KORVALIS_WEB_SOLVER_LIBRARY} is missing: make web builds it (tools/web-solver/build-library.sh)")
+endif()
+
+foreach(folder platform foundation graphics sound persist rules solver controls ui board panels platform/web app)
   add_subdirectory(${folder})
 endforeach()
 # The native build made the assets already.
@@ -23,7 +32,7 @@ add_subdirectory(tools/install)
 
 file(GLOB packed_assets ${native_assets}/*.bmp ${native_assets}/*.wav)
 add_executable(korvalis app/WebMain.cpp)
-korvalis_link(korvalis k_app_without_advice k_platform_web k_install)
+korvalis_link(korvalis k_app k_platform_web k_install)
 set_target_properties(korvalis PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${KORVALIS_WEB_OUTPUT}
   LINK_DEPENDS "${packed_assets}")
@@ -36,8 +45,17 @@ target_link_options(korvalis PRIVATE
   -lidbfs.js
   "SHELL:--preload-file ${native_assets}@/assets")
 
-set(page_sources index.html korvalis-page.js manifest.webmanifest)
-set(page_files ${page_sources} icon-192.png icon-512.png korvalis.js korvalis.wasm korvalis.data)
+# The page's solving worker: the solver alone, in a module of its own that a Web Worker loads.
+add_executable(korvalis-solver app/WebSolverMain.cpp)
+korvalis_link(korvalis-solver k_solver)
+set_target_properties(korvalis-solver PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KORVALIS_WEB_OUTPUT})
+target_link_options(korvalis-solver PRIVATE
+  -sALLOW_MEMORY_GROWTH -sENVIRONMENT=worker
+  -sEXPORTED_FUNCTIONS=_main,_solveRequest -sEXPORTED_RUNTIME_METHODS=ccall)
+
+set(page_sources index.html korvalis-page.js korvalis-solver-worker.js manifest.webmanifest)
+set(page_files ${page_sources} icon-192.png icon-512.png korvalis.js korvalis.wasm korvalis.data
+    korvalis-solver.js korvalis-solver.wasm)
 set(page_outputs "")
 foreach(name ${page_sources})
   set(source ${CMAKE_CURRENT_LIST_DIR}/page/${name})
@@ -57,7 +75,20 @@ string(REPLACE ";" "," page_list "${page_files}")
 add_custom_command(OUTPUT ${KORVALIS_WEB_OUTPUT}/sw.js
   COMMAND ${CMAKE_COMMAND} -DSITE=${KORVALIS_WEB_OUTPUT} -DFILES=${page_list}
           -DTEMPLATE=${CMAKE_CURRENT_LIST_DIR}/page/sw.js.in -P ${CMAKE_CURRENT_LIST_DIR}/page/StampServiceWorker.cmake
-  DEPENDS korvalis ${page_outputs} ${CMAKE_CURRENT_LIST_DIR}/page/sw.js.in
+  DEPENDS korvalis korvalis-solver ${page_outputs} ${CMAKE_CURRENT_LIST_DIR}/page/sw.js.in
           ${CMAKE_CURRENT_LIST_DIR}/page/StampServiceWorker.cmake
   COMMENT "Naming the page's offline copy")
-add_custom_target(web-page ALL DEPENDS ${KORVALIS_WEB_OUTPUT}/sw.js)
+# A compressed copy of each file a browser fetches, for a host that serves them as they are
+# (tools/web-serve/serve.py does).
+set(compressed "")
+foreach(name ${page_files} sw.js)
+  if(name MATCHES "\\.png$")
+    continue()
+  endif()
+  add_custom_command(OUTPUT ${KORVALIS_WEB_OUTPUT}/${name}.gz
+    COMMAND gzip -9 -n -k -f ${KORVALIS_WEB_OUTPUT}/${name}
+    DEPENDS ${KORVALIS_WEB_OUTPUT}/sw.js
+    COMMENT "Compressing ${name}")
+  list(APPEND compressed ${KORVALIS_WEB_OUTPUT}/${name}.gz)
+endforeach()
+add_custom_target(web-page ALL DEPENDS ${KORVALIS_WEB_OUTPUT}/sw.js ${compressed})

@@ -1,13 +1,16 @@
 // The frames the page must show, made on the headless backend: the game started on a device
 // root holding the page's registry file, the splash, the deal after a tap, a card picked up and
-// put in a freecell, another dragged into the next freecell, a third moved by taps and then
-// undone, and the Game menu opened. It writes each frame (RGB 5-6-5, 153 600 bytes) and
-// steps.json, where the page's test reads the taps and the frames to wait for; the menu's "New"
-// entry is there too, and the number of moves the history holds after the third (autoplay's
-// among them).
+// put in a freecell, another dragged into the next freecell, a third moved by taps (the board a
+// reload must come back to), that move undone, redone, the game restarted, a hint and the answer
+// to "Can I still win?" from the desktop's solver, and the Game menu opened. It writes each frame
+// (RGB 5-6-5, 153 600 bytes) and steps.json, where the page's test reads the taps, drags and keys
+// and the frames to wait for; the menu's "New" entry is there too, the number of moves the
+// history holds after the third (autoplay's among them) and the answer's text.
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +18,8 @@
 #include "app/EntryRoutine.h"
 #include "app/GameContext.h"
 #include "app/MainLoop.h"
+#include "app/SolverAdvice.h"
+#include "panels/Splash.h"
 #include "persist/SettingsRecord.h"
 #include "platform/Clock.h"
 #include "platform/KeyCodes.h"
@@ -31,14 +36,19 @@ namespace {
 // Long enough in virtual time for any deal or flight to end.
 constexpr int kSettlingFrames = 300;
 
-// A step is a tap, a drag from the tap's point to the drop's, or neither.
+// A step is a tap, a drag from the tap's point to the drop's, a key (a virtual-key code) or
+// neither, and the frame it leads to.
 struct Step {
     std::string name;
     Point tap;
     bool tapped;
     Point drop{0, 0};
     bool dragged = false;
+    int32_t key = 0;
 };
+
+// The solver's thread answers in real time: this many frames at most are run while it looks.
+constexpr int kMostAnswerFrames = 200000;
 
 void runFrames(int count) {
     for (int k = 0; k < count; ++k) {
@@ -64,6 +74,32 @@ void drag(Point from, Point to) {
     runFrames(5);
 }
 
+void press(int32_t key) {
+    uint32_t now = GetTickCount();
+    headless::scheduleKeyDown(now + 1, key);
+    headless::scheduleKeyUp(now + 2, key);
+    runFrames(3);
+}
+
+// Frames until the advice has given one more answer.
+bool runUntilAnswered(const SolverAdvice& advice, int32_t given) {
+    for (int k = 0; k < kMostAnswerFrames && advice.answersGiven() == given; ++k) {
+        runFrame();
+    }
+    return advice.answersGiven() > given;
+}
+
+// The first frame presented since the frames were kept that differs from the one before them;
+// a box's frame is gone again by the time its frame ends.
+std::optional<std::vector<uint16_t>> firstChangedFrame(const std::vector<uint8_t>& before) {
+    for (const std::vector<uint16_t>& frame : headless::presentedFrames()) {
+        if (frame.size() * 2 == before.size() && std::memcmp(frame.data(), before.data(), before.size()) != 0) {
+            return frame;
+        }
+    }
+    return std::nullopt;
+}
+
 Point centre(const Rect& box) {
     return Point((box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2);
 }
@@ -72,14 +108,19 @@ Point inside(Point corner) {
     return Point(corner.x + 12, corner.y + 8);
 }
 
-bool writeFrame(const std::string& folder, const std::string& name) {
-    const std::vector<uint8_t>& frame = headless::frameBuffer();
+bool writePixels(const std::string& folder, const std::string& name, const char* bytes, size_t count) {
     std::ofstream file(folder + "/" + name + ".rgb565", std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(frame.data()), static_cast<std::streamsize>(frame.size()));
+    file.write(bytes, static_cast<std::streamsize>(count));
     return static_cast<bool>(file.flush());
 }
 
-std::string stepsJson(const std::vector<Step>& steps, Point gameMenu, Point newEntry, int32_t moves) {
+bool writeFrame(const std::string& folder, const std::string& name) {
+    const std::vector<uint8_t>& frame = headless::frameBuffer();
+    return writePixels(folder, name, reinterpret_cast<const char*>(frame.data()), frame.size());
+}
+
+std::string stepsJson(const std::vector<Step>& steps, Point gameMenu, Point newEntry, int32_t moves,
+                      const std::string& answer) {
     std::ostringstream out;
     out << "{\"steps\": [";
     for (size_t k = 0; k < steps.size(); ++k) {
@@ -94,10 +135,10 @@ std::string stepsJson(const std::vector<Step>& steps, Point gameMenu, Point newE
             out << ", \"drag\": [[" << step.tap.x << ", " << step.tap.y << "], [" << step.drop.x << ", " << step.drop.y
                 << "]]";
         }
-        out << "}";
+        out << ", \"key\": " << step.key << "}";
     }
     out << "], \"gameMenu\": [" << gameMenu.x << ", " << gameMenu.y << "], \"newEntry\": [" << newEntry.x << ", "
-        << newEntry.y << "], \"movesMade\": " << moves << "}\n";
+        << newEntry.y << "], \"movesMade\": " << moves << ", \"answer\": \"" << answer << "\"}\n";
     return out.str();
 }
 
@@ -138,24 +179,45 @@ bool play(const std::string& folder) {
     Point to = inside(freecellPosition(game, 1));
     drag(from, to);
     runFrames(kSettlingFrames);
-    steps.push_back({"dropped", from, false, to, true});
+    steps.push_back({.name = "dropped", .tap = from, .tapped = false, .drop = to, .dragged = true});
     written = written && writeFrame(folder, "dropped");
-    // A third move, then undone: the frames a reload must come back to.
+    // A third move: the board a reload must come back to.
     step("selected 3", inside(columnPosition(game, 2, game.columns[2].iSize - 1)));
     step("moved 3", inside(freecellPosition(game, 2)));
     int32_t moves = game.moveHistory.iSize;
-    uint32_t now = GetTickCount();
-    headless::scheduleKeyDown(now + 1, key::left);
-    headless::scheduleKeyUp(now + 2, key::left);
-    runFrames(kSettlingFrames);
-    written = written && writeFrame(folder, "undone");
+    const auto keyStep = [&](const std::string& name, int32_t key) {
+        press(key);
+        runFrames(kSettlingFrames);
+        steps.push_back({.name = name, .tap = Point(0, 0), .tapped = false, .key = key});
+        written = written && writeFrame(folder, name);
+    };
+    keyStep("undone", key::left);
+    keyStep("redone", key::right);
+    keyStep("restarted", key::up);
+    // The answers come from the solver's thread: each frame is the one that first shows it.
+    const auto& advice = dynamic_cast<const SolverAdvice&>(*gameContext().advice);
+    const auto answerStep = [&](const std::string& name, int32_t key) {
+        int32_t given = advice.answersGiven();
+        std::vector<uint8_t> before = headless::frameBuffer();
+        headless::keepPresentedFrames(true);
+        press(key);
+        written = written && runUntilAnswered(advice, given);
+        std::optional<std::vector<uint16_t>> shown = firstChangedFrame(before);
+        headless::keepPresentedFrames(false);
+        steps.push_back({.name = name, .tap = Point(0, 0), .tapped = false, .key = key});
+        written = written && shown &&
+                  writePixels(folder, name, reinterpret_cast<const char*>(shown->data()), shown->size() * 2);
+        runFrames(kSettlingFrames);
+    };
+    answerStep("hinted", key::f2);
+    answerStep("winnable", key::f1);
     Menu& gameMenu = *menuBar().leftMenus[0];
     tap(centre(gameMenu.box));
     runFrames(kSettlingFrames);
     written = written && writeFrame(folder, "menu");
     Point newEntry = centre(gameMenu.children[0]->box);
     std::ofstream file(folder + "/steps.json", std::ios::trunc);
-    file << stepsJson(steps, centre(gameMenu.box), newEntry, moves);
+    file << stepsJson(steps, centre(gameMenu.box), newEntry, moves, advice.lastMessage());
     return written && static_cast<bool>(file.flush()) && settingsRecord().state == AppState::playing;
 }
 
@@ -166,6 +228,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: korvalis-web-reference REGISTRY-FILE OUTPUT-FOLDER (KORVALIS_ROOT: an empty folder)\n");
         return 2;
     }
+    setSplashVersionLine(kPageVersionLine);
     std::string problem;
     if (!installDevice(problem) || !placeRegistry(argv[1], problem)) {
         std::fprintf(stderr, "korvalis-web-reference: %s\n", problem.c_str());

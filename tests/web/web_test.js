@@ -1,8 +1,13 @@
 // The page in headless Chromium, frame for frame against the headless backend: it loads, the
 // splash shows, a tap deals, a card is picked up and put in a freecell, another is dragged into
-// the next one, a touch does what a click does, a reload keeps the game in progress, the game number and the statistics, a reload offline still starts
-// the game, and a second tab leaves the game to the first. The frames come from korvalis-web-reference, run on the registry file the
-// page made, so both deal the same game.
+// the next one, a third is moved and a reload comes back to the game in progress, whose last move
+// is undone, redone and the game restarted; a hint and "Can I still win?" answer as the desktop's
+// solver does; a touch and the page's buttons do what a click and the keys do, a reload keeps the
+// game number and the statistics, a reload offline still starts the game, and a second tab
+// leaves the game to the first. On a phone the buttons keep their place when it is turned, and
+// hints alone win a game. With the storage's quota too small for the game's files the page still
+// plays and says so once. The frames come from korvalis-web-reference, run on the registry file
+// the page made, so both deal the same game.
 'use strict';
 
 const { chromium } = require('playwright-core');
@@ -52,7 +57,6 @@ async function referenceFor(page) {
     for (const name of [...steps.steps.map((step) => step.frame), 'menu']) {
         frames[name] = fs.readFileSync(path.join(run, `${name}.rgb565`)).toString('base64');
     }
-    frames.undone = fs.readFileSync(path.join(run, 'undone.rgb565')).toString('base64');
     return { ...steps, frames, folder: run };
 }
 
@@ -130,12 +134,27 @@ async function drag(page, from, to, touch) {
     await page.mouse.up();
 }
 
+// The desktop's key names for the keys the steps press; on a touch screen the page's button
+// that sends the key is tapped instead.
+const kKeyNames = { 37: 'ArrowLeft', 38: 'ArrowUp', 39: 'ArrowRight', 112: 'F1', 113: 'F2' };
+
+async function pressKey(page, key, touch) {
+    if (touch) {
+        await page.locator(`#buttons button[data-key="${key}"]`).tap();
+    } else {
+        await page.keyboard.press(kKeyNames[key]);
+    }
+}
+
 async function playSteps(page, expected, touch, label) {
     for (const step of expected.steps) {
         if (step.drag) {
             await drag(page, step.drag[0], step.drag[1], touch);
         } else if (step.tap) {
             await tap(page, step.tap, touch);
+        }
+        if (step.key) {
+            await pressKey(page, step.key, touch);
         }
         await waitForFrame(page, expected, step.frame, label);
     }
@@ -180,7 +199,8 @@ async function mouseGame(browser, port, errors) {
     const context = await browser.newContext({ viewport: { width: 500, height: 700 } });
     context.port = port;
     const { page, expected } = await openGame(context, 'mouse', errors);
-    await playSteps(page, expected, false, 'mouse');
+    const resumed = expected.steps.findIndex((step) => step.frame === 'undone');
+    await playSteps(page, { ...expected, steps: expected.steps.slice(0, resumed) }, false, 'mouse');
     check(await page.evaluate(() => Module.web.soundEndsAt > 0), 'the taps played no sound');
 
     // A reload right after the third move comes back to the same board, and undo takes it back.
@@ -196,8 +216,11 @@ async function mouseGame(browser, port, errors) {
     await waitForFrame(page, expected, 'splash', 'resume');
     await tap(page, expected.steps[0].tap, false);
     await waitForFrame(page, expected, 'moved 3', 'resume');
-    await page.keyboard.press('ArrowLeft');
-    await waitForFrame(page, expected, 'undone', 'resume');
+    await playSteps(page, { ...expected, steps: expected.steps.slice(resumed) }, false, 'resume');
+    check(/^This game can still be won\. \d+ moves? to go\.$/.test(expected.answer),
+        `the desktop's answer was "${expected.answer}"`);
+    // The box goes by itself, and the board with the hint's card comes back.
+    await waitForFrame(page, expected, 'hinted', 'mouse');
 
     // A new game counts the one moved in as lost, and is saved at once.
     await tap(page, expected.gameMenu, false);
@@ -229,9 +252,10 @@ async function mouseGame(browser, port, errors) {
     await context.close();
 }
 
-// A phone held upright: touches as the stylus, and the largest whole scale that fits the width.
+// A phone held upright: touches as the stylus, the page's buttons for the keys, and the largest
+// whole scale that fits the width above the buttons.
 async function touchGame(browser, port, errors) {
-    const context = await browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 3,
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,
         hasTouch: true, isMobile: true });
     context.port = port;
     const { page, expected } = await openGame(context, 'touch', errors);
@@ -239,7 +263,130 @@ async function touchGame(browser, port, errors) {
     // Layout keeps 1/64 of a page pixel: the device pixels are whole once rounded.
     check(Math.round(box.width * 3) === 240 * 4 && Math.round(box.height * 3) === 320 * 4,
         `the canvas is ${box.width} x ${box.height}: not 4 device pixels a pixel`);
+    await checkButtons(page, 'upright');
     await playSteps(page, expected, true, 'touch');
+    await waitForFrame(page, expected, 'hinted', 'touch');
+    await page.setViewportSize({ width: 844, height: 390 });
+    await checkButtons(page, 'on its side');
+    await page.setViewportSize({ width: 390, height: 844 });
+    await checkButtons(page, 'upright again');
+    await winByHints(page, expected);
+    await context.close();
+}
+
+// Each button is a thumb's size and lies in the room the board leaves: below it upright, beside
+// it on its side, in the order of the keys.
+async function checkButtons(page, how) {
+    const canvas = await page.locator('#screen').boundingBox();
+    const viewport = page.viewportSize();
+    const upright = viewport.height > viewport.width;
+    const boxes = [];
+    for (const button of await page.locator('#buttons button').all()) {
+        const label = (await button.getAttribute('aria-label')) || (await button.textContent());
+        const box = await button.boundingBox();
+        check(label && box && box.height >= 48 && box.width >= 48, `${how}: the button "${label}" is ${JSON.stringify(box)}`);
+        check(upright ? box.y >= canvas.y + canvas.height : box.x >= canvas.x + canvas.width,
+            `${how}: the button "${label}" at ${JSON.stringify(box)} is not ${upright ? 'below' : 'beside'} the board`);
+        check(box.x >= 0 && box.y >= 0 && box.x + box.width <= viewport.width && box.y + box.height <= viewport.height,
+            `${how}: the button "${label}" is off the screen`);
+        boxes.push(box);
+    }
+    check(boxes.length === 5, `${how}: ${boxes.length} buttons`);
+    for (let k = 1; k < boxes.length; ++k) {
+        check(upright ? boxes[k].x > boxes[k - 1].x : boxes[k].y > boxes[k - 1].y, `${how}: the buttons are out of order`);
+    }
+}
+
+async function canvasHash(page) {
+    return page.evaluate(() => {
+        const shown = document.getElementById('screen').getContext('2d').getImageData(0, 0, 240, 320).data;
+        let hash = 0;
+        for (let k = 0; k < shown.length; k += 4) {
+            hash = (Math.imul(hash, 31) + shown[k] + (shown[k + 1] << 8) + (shown[k + 2] << 16)) | 0;
+        }
+        return hash;
+    });
+}
+
+// Waits until the canvas has shown the same picture for a while: cards in flight have landed.
+async function settledHash(page) {
+    let last = await canvasHash(page);
+    for (let same = 0; same < 3;) {
+        await page.waitForTimeout(40);
+        const now = await canvasHash(page);
+        same = now === last ? same + 1 : 0;
+        last = now;
+    }
+    return last;
+}
+
+// Waits until the canvas shows another picture; a press made while cards fly is dropped, so
+// the wait has a bound, after which the press is made again.
+async function changedFrom(page, hash) {
+    for (let k = 0; k < 60 && await canvasHash(page) === hash; ++k) {
+        await page.waitForTimeout(50);
+    }
+}
+
+async function gamesWon(page) {
+    const registry = await page.evaluate(() => new TextDecoder().decode(Module.web.readDeviceFile('registry.reg')));
+    return registry ? registryNumber(registry, 'GamesWon') : null;
+}
+
+// The Hint button alone, pressed until the game is won: the first press picks up the card, the
+// next moves it. A line that comes back to a picture it showed again and again goes round in a
+// circle; then a new game is dealt from the menu and played the same way.
+async function winByHints(page, expected) {
+    const kMostPresses = 400;
+    const kMostGames = 5;
+    for (let game = 0; game < kMostGames; ++game) {
+        const seen = new Map();
+        for (let press = 0; press < kMostPresses; ++press) {
+            if (await gamesWon(page) > 0) {
+                return;
+            }
+            const before = await settledHash(page);
+            seen.set(before, (seen.get(before) || 0) + 1);
+            if (seen.get(before) > 3) {
+                break;
+            }
+            await pressKey(page, 113, true);
+            await changedFrom(page, before);
+        }
+        if (await gamesWon(page) > 0) {
+            return;
+        }
+        console.log(`hints went round in a circle in game ${game + 1}: a new game is dealt`);
+        await tap(page, expected.gameMenu, true);
+        await page.waitForTimeout(300);
+        await tap(page, expected.newEntry, true);
+        await settledHash(page);
+    }
+    throw new Error(`hints alone won none of ${kMostGames} games`);
+}
+
+// With the origin's quota below what the game's files take, every store is refused: the page
+// still loads and plays, says once that progress cannot be kept, leaves no temporary file, and
+// a reload loads again.
+async function fullStorage(browser, port, errors) {
+    const context = await browser.newContext({ viewport: { width: 500, height: 700 } });
+    const page = await context.newPage();
+    page.on('pageerror', (error) => errors.push(`full storage: ${error.message}`));
+    const session = await context.newCDPSession(page);
+    const origin = `http://127.0.0.1:${port}`;
+    await session.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 50000 });
+    await page.goto(`${origin}/`);
+    for (let load = 0; load < 2; ++load) {
+        await page.waitForFunction(() => Module.web.firstFrameShown, null, { timeout: kWaitMilliseconds });
+        await page.locator('#storage-notice').waitFor({ state: 'visible', timeout: kWaitMilliseconds });
+        const splash = await settledHash(page);
+        await tap(page, [120, 160], false);
+        await page.waitForFunction(() => !Module.web.storing, null, { timeout: kWaitMilliseconds });
+        check(await settledHash(page) !== splash, `full storage, load ${load + 1}: a tap did not deal`);
+        const left = await page.evaluate(() => Module.web.fs.readdir(Module.web.root).filter((name) => name.startsWith('.registry.reg.')));
+        check(left.length === 0, `full storage: ${left.join(', ')} left behind`);
+        await page.reload();
+    }
     await context.close();
 }
 
@@ -253,6 +400,7 @@ async function main() {
     try {
         await mouseGame(browser, port, errors);
         await touchGame(browser, port, errors);
+        await fullStorage(browser, port, errors);
     } finally {
         await browser.close();
         server.close();

@@ -31,6 +31,7 @@
         fs: null,
         root: '',
         storing: 0,
+        storageRefused: false,
         firstFrameShown: false,
     };
 
@@ -58,18 +59,59 @@
         }
     }
 
-    // The largest whole number of device pixels for each back-buffer pixel that fits the page,
-    // centred; on a phone held upright that fills the width.
+    // The handheld's buttons take the room the board leaves: on a touch screen a bar along the
+    // bottom when upright and along the right side when turned, on a desktop a slim row just
+    // below the board. Their thickness in CSS pixels: 48 for a button and 8 around it, 4 in the
+    // slim row.
+    const kBar = 64;
+    const kSlimBar = 56;
+    const kSideBar = 120;
+
+    function barPlace(width, height) {
+        const touch = window.matchMedia('(pointer: coarse)').matches;
+        if (!touch) {
+            return { kind: 'slim', room: [width, height - kSlimBar] };
+        }
+        return width > height ? { kind: 'side', room: [width - kSideBar, height] } : { kind: 'below', room: [width, height - kBar] };
+    }
+
+    // The largest whole number of device pixels for each back-buffer pixel that fits the room
+    // the buttons leave, centred there; on a phone held upright that fills the width.
     function layOut() {
         const canvas = web.canvas;
+        const buttons = element('buttons');
         const ratio = window.devicePixelRatio || 1;
-        const width = document.documentElement.clientWidth * ratio;
-        const height = window.innerHeight * ratio;
-        const scale = Math.max(1, Math.floor(Math.min(width / kWidth, height / kHeight)));
-        canvas.style.width = `${(kWidth * scale) / ratio}px`;
-        canvas.style.height = `${(kHeight * scale) / ratio}px`;
-        canvas.style.left = `${Math.max(0, Math.floor((width - kWidth * scale) / 2)) / ratio}px`;
-        canvas.style.top = `${Math.max(0, Math.floor((height - kHeight * scale) / 2)) / ratio}px`;
+        const width = document.documentElement.clientWidth;
+        const height = document.documentElement.clientHeight;
+        const bar = barPlace(width, height);
+        const [roomWidth, roomHeight] = bar.room.map((size) => Math.max(0, size) * ratio);
+        const scale = Math.max(1, Math.floor(Math.min(roomWidth / kWidth, roomHeight / kHeight)));
+        const left = Math.max(0, Math.floor((roomWidth - kWidth * scale) / 2)) / ratio;
+        const top = Math.max(0, Math.floor((roomHeight - kHeight * scale) / 2)) / ratio;
+        const shownWidth = (kWidth * scale) / ratio;
+        const shownHeight = (kHeight * scale) / ratio;
+        canvas.style.width = `${shownWidth}px`;
+        canvas.style.height = `${shownHeight}px`;
+        canvas.style.left = `${left}px`;
+        canvas.style.top = `${top}px`;
+        buttons.className = bar.kind;
+        const place = {
+            below: { left: 0, top: height - kBar, width, height: kBar },
+            side: { left: width - kSideBar, top: 0, width: kSideBar, height },
+            slim: { left, top: top + shownHeight, width: shownWidth, height: kSlimBar },
+        }[bar.kind];
+        Object.assign(buttons.style, { left: `${place.left}px`, top: `${place.top}px`, width: `${place.width}px`,
+            height: `${place.height}px` });
+        canvas.classList.add('placed');
+        buttons.classList.add('placed');
+    }
+
+    // Each button sends the key the desktop's keyboard sends for it, pressed and let go.
+    function onButton(event) {
+        const key = Number(event.currentTarget.dataset.key);
+        unlockSound();
+        push(kEvent.keyDown, key);
+        push(kEvent.keyUp, key);
     }
 
     // Page coordinates to back-buffer coordinates; outside the picture they run past the edges.
@@ -307,8 +349,10 @@
         return web.audio;
     }
 
-    // Browsers start sound only after the player has touched the page.
+    // Browsers start sound only after the player has touched the page. The solving worker is
+    // made then too, so it is ready by the time a hint is asked.
     function unlockSound() {
+        solvingWorker();
         const context = audio();
         if (context && context.state === 'suspended') {
             context.resume();
@@ -352,22 +396,81 @@
     };
 
     // The device root lives in the browser's storage: loaded before the game starts, and stored
-    // whole whenever the game flushes a file (every save does), while the game waits. Each store
-    // is counted, so the console and the tests can wait until none is left.
+    // whole whenever the game flushes a file (every save does), while the game waits. The stores
+    // run one after another. A store the browser refuses (a full quota aborts its transaction,
+    // which Emscripten's storage never hears of) ends as a failed flush, so the save fails and
+    // the game goes on; the page says so once. Each store is counted, so the console and the
+    // tests can wait until none is left.
+    const stores = { waiting: [], active: null };
+
+    function nextStore(store) {
+        if (stores.active || stores.waiting.length === 0) {
+            return;
+        }
+        const [mount, populate, done] = stores.waiting.shift();
+        let settled = false;
+        const finish = (error) => {
+            if (settled) {
+                return;
+            }
+            settled = true;
+            stores.active = null;
+            --web.storing;
+            if (error) {
+                console.warn(`the browser's storage could not be ${populate ? 'read' : 'written'}: ${error}`);
+                tellStorageRefused();
+            }
+            done(error);
+            nextStore(store);
+        };
+        stores.active = { finish };
+        ++web.storing;
+        store(mount, populate, finish);
+    }
+
+    // Every transaction on the root's database ends the store that made it when it aborts.
+    function watchAborts(db) {
+        if (db.korvalisWatched) {
+            return;
+        }
+        db.korvalisWatched = true;
+        const open = db.transaction.bind(db);
+        db.transaction = (...args) => {
+            const transaction = open(...args);
+            const owner = stores.active;
+            transaction.addEventListener('abort', () => {
+                owner?.finish(transaction.error?.name || 'the transaction was aborted');
+            });
+            return transaction;
+        };
+    }
+
+    function tellStorageRefused() {
+        if (web.storageRefused) {
+            return;
+        }
+        web.storageRefused = true;
+        const notice = element('storage-notice');
+        notice.hidden = false;
+        notice.addEventListener('click', () => { notice.hidden = true; });
+        setTimeout(() => { notice.hidden = true; }, 10000);
+    }
+
     web.loadRoot = (fs, idbfs, root) => {
         web.fs = fs;
         web.root = root;
         const store = idbfs.syncfs;
         idbfs.syncfs = (mount, populate, done) => {
-            ++web.storing;
-            store(mount, populate, (error) => {
-                --web.storing;
-                if (error) {
-                    console.warn(`the browser's storage could not be ${populate ? 'read' : 'written'}: ${error}`);
-                }
-                done(error);
-            });
+            stores.waiting.push([mount, populate, done]);
+            nextStore(store);
         };
+        const getDB = idbfs.getDB;
+        idbfs.getDB = (name, callback) => getDB(name, (error, db) => {
+            if (db) {
+                watchAborts(db);
+            }
+            callback(error, db);
+        });
         try {
             fs.mkdir(root);
             fs.mount(idbfs, {}, root);
@@ -394,9 +497,63 @@
         }
     };
 
+    // The solving worker (korvalis-solver-worker.js) runs one job at a time. A job no longer
+    // wanted stops its worker, and a fresh one is made, so the next search never waits for it.
+    // A worker that fails answers that no answer was found.
+    const solver = { worker: null, next: 1, running: 0, replies: new Map() };
+
+    function solvingWorker() {
+        if (!solver.worker) {
+            solver.worker = new Worker('korvalis-solver-worker.js');
+            solver.worker.onmessage = (message) => {
+                if (message.data.job === solver.running) {
+                    solver.replies.set(solver.running, message.data.reply);
+                    solver.running = 0;
+                }
+            };
+            solver.worker.onerror = (event) => {
+                console.warn(`the solver stopped: ${event.message}`);
+                event.preventDefault();
+                if (solver.running) {
+                    solver.replies.set(solver.running, 'out-of-time');
+                    solver.running = 0;
+                }
+            };
+        }
+        return solver.worker;
+    }
+
+    web.startSolverJob = (request) => {
+        const job = solver.next++;
+        solver.running = job;
+        solvingWorker().postMessage({ job, request });
+        return job;
+    };
+
+    web.peekSolverReply = (job) => (solver.replies.has(job) ? solver.replies.get(job) : null);
+
+    web.takeSolverReply = (job) => {
+        const reply = web.peekSolverReply(job);
+        solver.replies.delete(job);
+        return reply;
+    };
+
+    web.cancelSolverJob = (job) => {
+        solver.replies.delete(job);
+        if (solver.running === job) {
+            solver.worker.terminate();
+            solver.worker = null;
+            solver.running = 0;
+            solvingWorker();
+        }
+    };
+
     // The canvas takes its place before the game starts, and again whenever the page changes size.
     web.canvas = element('screen');
     layOut();
+    for (const button of element('buttons').querySelectorAll('button')) {
+        button.addEventListener('click', onButton);
+    }
     window.addEventListener('resize', layOut);
     element('ended-again').addEventListener('click', () => location.reload());
 
