@@ -79,10 +79,6 @@ std::optional<Verdict> readVerdict(const std::string& word) {
     return std::nullopt;
 }
 
-bool isPileName(char pile) {
-    return isColumnName(pile) || isFreecellName(pile) || pile == 'h';
-}
-
 }  // namespace
 
 std::string requestText(const SearchRequest& request) {
@@ -148,10 +144,11 @@ std::optional<Answer> readAnswer(const std::string& text) {
     Answer answer;
     answer.verdict = *verdict;
     while (in >> word) {
-        if (word.size() != 2 || !isPileName(word[0]) || !isPileName(word[1]) || word[0] == 'h') {
+        PileMove move;
+        if (!readPileMove(word, move)) {
             return std::nullopt;
         }
-        answer.moves.push_back(PileMove{word[0], word[1]});
+        answer.moves.push_back(move);
     }
     return answer;
 }
