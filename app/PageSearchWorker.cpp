@@ -6,7 +6,14 @@
 #include "solver/SearchText.h"
 #include "solver/SearchWorker.h"
 
+SearchWorker::SearchWorker() = default;
+
 SearchWorker::~SearchWorker() {
+    endSearches();
+}
+
+// The page's worker holds no thread of ours: ending a search is cancelling it.
+void SearchWorker::endSearches() {
     cancel();
 }
 
