@@ -194,7 +194,7 @@ async function mouseGame(browser, port, errors) {
     await page.evaluate(() => Module.web.saved());
     await page.reload();
     await waitForFrame(page, expected, 'splash', 'resume');
-    await tap(page, expected.steps[0].tap, false);
+    await tap(page, expected.steps.find((step) => step.frame === 'dealt').tap, false);
     await waitForFrame(page, expected, 'moved 3', 'resume');
     await page.keyboard.press('ArrowLeft');
     await waitForFrame(page, expected, 'undone', 'resume');
