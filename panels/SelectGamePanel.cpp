@@ -127,6 +127,7 @@ void SelectGamePanel::drawCounts(Surface& surface) {
 
 void SelectGamePanel::stylusUp(Point point) {
     listBoxTookTap = false;
+    shownNumberHeld = false;
     SettingsPanel::stylusUp(point);
     if (listBoxTookTap) {
         resynchroniseLists();
@@ -145,8 +146,13 @@ void SelectGamePanel::stylusUp(Point point) {
 
 bool SelectGamePanel::keyDown(int32_t code) {
     if (code >= key::digit(0) && code <= key::digit(9)) {
+        if (shownNumberHeld) {
+            setDigits(-1);
+        }
+        shownNumberHeld = false;
         padDigit(code - key::digit0);
     } else if (code == key::backspace) {
+        shownNumberHeld = false;
         padBack();
     } else {
         return false;
@@ -261,6 +267,7 @@ bool SelectGamePanel::mayLeaveCurrentGame() {
 void SelectGamePanel::onOpen() {
     settingsRecord().clearGamesPending = 0;
     setDigits(settingsRecord().gameNumber);
+    shownNumberHeld = true;
     SettingsPanel::onOpen();
 }
 

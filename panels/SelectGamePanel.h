@@ -27,7 +27,8 @@ public:
     void onOpen() override;
     // Escape is the Cancel button.
     bool pressCancel() override;
-    // The digit keys type as the pad's buttons do, Backspace is the pad's back key.
+    // The digit keys type as the pad's buttons do, save that the first one types over the
+    // number shown on opening; Backspace is the pad's back key.
     bool keyDown(int32_t code) override;
 
     // A number out of 0..999 999 leaves the field empty.
@@ -65,6 +66,10 @@ private:
     bool mayLeaveCurrentGame();
 
     bool listBoxTookTap = false;
+    // The number shown on opening is held as a desktop's field holds its text selected: the
+    // first digit key types over it. Any other edit lets it go, and the pad's buttons add to
+    // the number as they always have.
+    bool shownNumberHeld = false;
 };
 
 // Builds the panel with the lists of games won and lost and the action that takes a number

@@ -113,6 +113,28 @@ TEST_F(MenuKeys, AGameIsChosenInSelectGameWithTheKeyboardAlone) {
     EXPECT_EQ(settingsRecord().state, AppState::dealing);
 }
 
+// The number shown on opening is held as a desktop's field holds its text selected: the first
+// digit key types over it, the next ones add to it, and a key after the pad's own buttons
+// adds to what they typed.
+TEST_F(MenuKeys, TheFirstDigitKeyTypesOverTheNumberShownAndTheNextOnesAddToIt) {
+    settingsRecord().gameNumber = 5;
+    keys({key::f10, key::down, key::down, key::enter});
+    SelectGamePanel& panel = *selectGamePanel();
+    ASSERT_STREQ(panel.digits, "5");
+    keys({key::digit(6), key::digit(1), key::digit(7)});
+    EXPECT_STREQ(panel.digits, "617");
+    keys({key::escape, key::f10, key::down, key::down, key::enter, key::backspace, key::digit(4)});
+    EXPECT_STREQ(panel.digits, "4");  // the back key took the 5 and the 4 follows it
+    keys({key::escape, key::f10, key::down, key::down, key::enter});
+    uint32_t now = GetTickCount();
+    headless::scheduleStylusDown(now + 1, 82, 49);  // the pad's 1 adds to the shown number
+    headless::scheduleStylusUp(now + 2, 82, 49);
+    runFrame();
+    runFrame();
+    keys({key::digit(2)});
+    EXPECT_STREQ(panel.digits, "512");
+}
+
 // Typed as the pad's buttons are: six digits at the most, the refusal's sound beyond them and
 // for a back key on nothing.
 TEST_F(MenuKeys, TheDigitKeysAndBackspaceTypeAsThePadDoes) {
