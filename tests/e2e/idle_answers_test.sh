@@ -6,7 +6,7 @@
 set -u
 korvalis=$1
 install=$2
-for tool in Xvfb xdotool xev xmessage; do
+for tool in Xvfb xdpyinfo xdotool xev xmessage; do
     if ! command -v "$tool" >/dev/null; then
         echo "skipped: $tool is not installed"
         exit 77
@@ -15,14 +15,13 @@ done
 
 work=$(mktemp -d)
 export KORVALIS_ROOT=$work/device SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
-Xvfb -displayfd 1 -screen 0 800x800x24 -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
+source "$(dirname "$0")/private_x_server.sh"
 game=
 watcher=
 cleanup() {
     [ -n "$game" ] && kill -9 "$game" 2>/dev/null
     [ -n "$watcher" ] && kill "$watcher" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -55,8 +54,7 @@ start_game() {
     game=$!
 }
 
-wait_for '[ -s "$work/display" ]' || fail "Xvfb did not start"
-export DISPLAY=:$(head -1 "$work/display")
+start_private_x_server "$work" || fail "no X server"
 "$install" >/dev/null || fail "korvalis-install failed"
 
 # A registry that is a folder: the start fails with a system box, shown by a process of its own.

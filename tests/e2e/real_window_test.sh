@@ -8,7 +8,7 @@
 set -u
 korvalis=$1
 install=$2
-for tool in Xvfb xdotool /usr/bin/convert /usr/bin/import; do
+for tool in Xvfb xdpyinfo xdotool /usr/bin/convert /usr/bin/import; do
     if ! command -v "$tool" >/dev/null; then
         echo "skipped: $tool is not installed"
         exit 77
@@ -18,7 +18,6 @@ done
 work=$(mktemp -d)
 export KORVALIS_ROOT=$work/device SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
 game=
-xvfb=
 cleanup() {
     [ -n "$game" ] && kill "$game" 2>/dev/null
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
@@ -28,6 +27,7 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*"
+    [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log"
     exit 1
 }
 
@@ -41,11 +41,9 @@ wait_until() {
     done
 }
 
-# The server picks a free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 800x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-wait_until test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(head -1 "$work/display")
+# A server of the test's own, on a free display.
+source "$(dirname "$0")/private_x_server.sh"
+start_private_x_server "$work" || fail "no X server"
 
 # The colour of a pixel of the game window, at back-buffer coordinates (the window is at scale 2).
 pixel() {
