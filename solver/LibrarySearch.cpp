@@ -10,17 +10,28 @@
 namespace {
 
 // First a best-first scan alone, which finds short lines for most deals within a few thousand
-// positions. Where it does not, three scans share the work, each a few hundred positions at a
-// time: the library's own depth-first order, a randomised one and a best-first one. Together
-// they answer nearly every deal within a few thousand positions, where one of them alone
-// sometimes wanders, but their lines are longer.
+// positions; where it does not, another best-first one, which gets there within fewer positions
+// by a longer line. Where neither does, three scans share the work, each a few hundred
+// positions at a time: the library's own depth-first order, a randomised one and a best-first
+// one. Together they answer nearly every deal within a few thousand positions, where one of
+// them alone sometimes wanders, but their lines are longer.
 constexpr int64_t kShortScanIterations = 8000;
 constexpr int kScanStep = 300;
 constexpr int kRandomSeed = 24;
 
 // The weights of the short scan's best-first order: cards out, the longest run that may be
-// carried, cards under runs, runs over cards out of order, and the depth.
-constexpr double kShortScanWeights[] = {1.0, 0.0, 0.3, 0.0, 0.2};
+// carried, cards under runs, runs over cards out of order, and the depth. The heavy weight on
+// the depth keeps the scan near the deal, as a breadth-first one would, so the line it finds
+// is short; the others still lead it to the cards that free the homecells.
+constexpr double kShortScanWeights[] = {300.0, 1500.0, 99.0, 2.0, 75000.0};
+// The second scan weighs the cards out most and the depth little.
+constexpr double kQuickScanWeights[] = {1.0, 0.0, 0.3, 0.0, 0.2};
+
+// The kinds of move the short scan tries, in the library's letters: cards home from the columns
+// and the freecells, freecell cards onto columns, buried cards home, cards and runs between
+// columns, runs onto empty columns, freecell cards onto empty columns, cards to another parent
+// and a whole column into the freecells.
+constexpr const char* kShortScanOrder = "0123467589";
 
 // Single-card moves only, to the homecells first: the scan that tries every move there is, so
 // only it may say a position is lost.
@@ -28,6 +39,7 @@ constexpr const char* kEveryMoveOrder = "[01][ABCDE]";
 
 enum class Scan {
     shortLines,
+    quickLines,
     shared,
     everyMove,
 };
@@ -84,11 +96,16 @@ void tellTheRules(void* solver) {
     freecell_solver_user_set_sequence_move(solver, 0);
 }
 
-// Safe cards go home at once (Horne's rule). The library's last pass that shortens a line is
-// left out here: on this scan's lines it shortened none on the whole and lengthened some.
+// Safe cards go home at once (Horne's rule).
 void sendSafeCardsHomeAtOnce(void* solver) {
     char* error = nullptr;
     freecell_solver_user_set_pruning(solver, "r:tf", &error);
+    std::free(error);
+}
+
+void setMoveOrder(void* solver, const char* order) {
+    char* error = nullptr;
+    freecell_solver_user_set_depth_tests_order(solver, 0, order, &error);
     std::free(error);
 }
 
@@ -112,9 +129,7 @@ Instance makeInstance(Scan scan) {
     }
     tellTheRules(solver);
     if (scan == Scan::everyMove) {
-        char* error = nullptr;
-        freecell_solver_user_set_depth_tests_order(solver, 0, kEveryMoveOrder, &error);
-        std::free(error);
+        setMoveOrder(solver, kEveryMoveOrder);
         return instance;
     }
     if (scan == Scan::shared) {
@@ -124,8 +139,13 @@ Instance makeInstance(Scan scan) {
         return instance;
     }
     freecell_solver_user_set_solving_method(solver, FCS_METHOD_A_STAR);
+    const double* weights = kQuickScanWeights;
+    if (scan == Scan::shortLines) {
+        setMoveOrder(solver, kShortScanOrder);
+        weights = kShortScanWeights;
+    }
     for (int index = 0; index < 5; ++index) {
-        freecell_solver_user_set_a_star_weight(solver, index, kShortScanWeights[index]);
+        freecell_solver_user_set_a_star_weight(solver, index, weights[index]);
     }
     sendSafeCardsHomeAtOnce(solver);
     return instance;
@@ -239,10 +259,10 @@ Verdict searchWithLibrary(const Position& position, const SearchBounds& bounds, 
         return Verdict::solved;
     }
     std::string board = boardText(position);
-    if (shortLines) {
+    for (Scan scan : {Scan::shortLines, Scan::quickLines}) {
         SearchBounds shortScan = bounds;
-        shortScan.iterations = std::min(bounds.iterations, kShortScanIterations);
-        Verdict verdict = scanWith(Scan::shortLines, board, shortScan, cancelled, moves, examined);
+        shortScan.iterations = std::min(bounds.iterations, examined + kShortScanIterations);
+        Verdict verdict = shortLines ? scanWith(scan, board, shortScan, cancelled, moves, examined) : Verdict::outOfTime;
         if (verdict == Verdict::solved || verdict == Verdict::cancelled) {
             return verdict;
         }

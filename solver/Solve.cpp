@@ -15,6 +15,10 @@ namespace {
 // each asked of the library again: this many searches at most.
 constexpr int32_t kMostSearches = 48;
 
+// A search from where the line parted may start from a position the game's move has lost, which
+// no scan but the slowest can prove: it gets this many positions, and the other moves the rest.
+constexpr int64_t kMostPerBranch = 20000;
+
 // A line of the game's moves still to be tried and the position it leads to.
 struct Branch {
     Position position;
@@ -76,7 +80,11 @@ Answer solvePosition(const Position& position, bool autoplay, const SearchBounds
         open.pop_back();
         std::vector<LibraryMove> library;
         int64_t examined = 0;
-        Verdict verdict = searchWithLibrary(branch.position, left, branch.shortLines, cancelled, library, examined);
+        SearchBounds asked = left;
+        if (search > 0) {
+            asked.iterations = std::min(left.iterations, kMostPerBranch);
+        }
+        Verdict verdict = searchWithLibrary(branch.position, asked, branch.shortLines, cancelled, library, examined);
         left.iterations -= examined;
         // Only the first search is about the position asked; a later one about a move tried.
         if (search == 0 && verdict != Verdict::solved) {

@@ -215,9 +215,9 @@ TEST(Cli, SolvePrintsALineThatPlayWins) {
 // A deal the search needs longer for than its bound allows.
 TEST(Cli, SolveEndsWithThreeWhenTheBoundIsReached) {
     EmptyFolder root;
-    PlayerRun run = runPlayer("solve 279853", "", root);
+    PlayerRun run = runPlayer("solve 275627", "", root);
     EXPECT_EQ(run.exitCode, 3);
-    EXPECT_EQ(run.output, "korvalis-cli: no way to win game 279853 found within the search's bound\n");
+    EXPECT_EQ(run.output, "korvalis-cli: no way to win game 275627 found within the search's bound\n");
 }
 
 TEST(Cli, HelpListsTheCommandsAndTheGamesKeys) {

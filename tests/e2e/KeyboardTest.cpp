@@ -167,7 +167,7 @@ TEST_F(Keyboard, F1AnswersWhetherTheGameCanStillBeWon) {
     waitForAnswers(2);
     EXPECT_EQ(advice().lastMessage(), "No way to win from here.");
 
-    settingsRecord().gameNumber = 279853;  // a deal the search needs longer for than it may
+    settingsRecord().gameNumber = 275627;  // a deal the search needs longer for than it may
     dealByKeys();
     press(key::f1);
     waitForAnswers(3);
@@ -196,7 +196,7 @@ TEST_F(Keyboard, HintsFollowedWinTheGame) {
 // The question is about the position it was asked in: a move made before the answer came
 // cancels the search, and nothing is shown.
 TEST_F(Keyboard, AMoveBeforeTheAnswerCancelsTheQuestion) {
-    settingsRecord().gameNumber = 279853;  // a deal the search needs long for
+    settingsRecord().gameNumber = 275627;  // a deal the search needs long for
     dealByKeys();
     uint32_t now = GetTickCount();
     headless::scheduleKeyDown(now + 1, key::f1);
@@ -228,7 +228,7 @@ size_t threadsRunning() {
 // waits for each search on the way out (the thread sanitizer's build reports a thread never
 // waited for otherwise), as it does for one still running.
 TEST_F(Keyboard, ClosingTheGameWaitsForEverySearch) {
-    settingsRecord().gameNumber = 279853;  // a deal the search needs long for
+    settingsRecord().gameNumber = 275627;  // a deal the search needs long for
     dealByKeys();
     // The searches start in the process that ends: a thread does not come through a fork.
     EXPECT_EXIT(

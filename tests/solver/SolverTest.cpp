@@ -120,7 +120,7 @@ TEST_F(Solver, ASearchStopsAtItsBound) {
 // The flag is looked at between the search's steps, also once it has begun. A search that a
 // busy machine let end before the flag was raised says nothing, and is run again.
 TEST_F(Solver, ASearchIsCancelledByItsFlag) {
-    deal(279853, false);  // a deal the search needs long for
+    deal(275627, false);  // a deal the search needs long for
     SearchBounds large;
     large.iterations = 50000000;
     large.storedStates = 50000000;
@@ -149,7 +149,7 @@ TEST_F(Solver, ASearchIsCancelledByItsFlag) {
 
 // A search replaced by another never hands its answer over; the new one does.
 TEST_F(Solver, TheWorkerHandsOverOnlyTheAnswerOfTheLastSearch) {
-    deal(279853, false);
+    deal(275627, false);
     SearchBounds large;
     large.iterations = 50000000;
     large.storedStates = 50000000;
