@@ -5,9 +5,9 @@
 // solver does; a touch and the page's buttons do what a click and the keys do, a reload keeps the
 // game number and the statistics, a reload offline still starts the game, and a second tab
 // leaves the game to the first. On a phone the buttons keep their place when it is turned, and
-// hints alone win a game. With the storage's quota too small for the game's files the page still
-// plays and says so once. The frames come from korvalis-web-reference, run on the registry file
-// the page made, so both deal the same game.
+// hints alone win a game, through a reload in the middle. With the storage's quota too small
+// for the game's files the page still plays and says so once. The frames come from
+// korvalis-web-reference, run on the registry file the page made, so both deal the same game.
 'use strict';
 
 const { chromium } = require('playwright-core');
@@ -334,35 +334,46 @@ async function gamesWon(page) {
 }
 
 // The Hint button alone, pressed until the game is won: the first press picks up the card, the
-// next moves it. A line that comes back to a picture it showed again and again goes round in a
-// circle; then a new game is dealt from the menu and played the same way.
+// next moves it. The game comes with the card of the hint before held, so after an odd number
+// of presses none is held. Then, part way, the page is reloaded: the tap that deals brings back
+// the same board, and the hints go on from it to the win. A picture shown again and again would
+// be hints going round in a circle.
 async function winByHints(page, expected) {
     const kMostPresses = 400;
-    const kMostGames = 5;
-    for (let game = 0; game < kMostGames; ++game) {
-        const seen = new Map();
-        for (let press = 0; press < kMostPresses; ++press) {
-            if (await gamesWon(page) > 0) {
-                return;
-            }
-            const before = await settledHash(page);
-            seen.set(before, (seen.get(before) || 0) + 1);
-            if (seen.get(before) > 3) {
-                break;
-            }
-            await pressKey(page, 113, true);
-            await changedFrom(page, before);
-        }
+    const kReloadAfter = 31;
+    const seen = new Map();
+    for (let press = 0; press < kMostPresses; ++press) {
         if (await gamesWon(page) > 0) {
             return;
         }
-        console.log(`hints went round in a circle in game ${game + 1}: a new game is dealt`);
-        await tap(page, expected.gameMenu, true);
-        await page.waitForTimeout(300);
-        await tap(page, expected.newEntry, true);
-        await settledHash(page);
+        const before = await settledHash(page);
+        seen.set(before, (seen.get(before) || 0) + 1);
+        check(seen.get(before) <= 3, `hints went round in a circle after ${press} presses`);
+        if (press === kReloadAfter) {
+            await reloadAndResume(page, expected, before);
+        }
+        await pressKey(page, 113, true);
+        await changedFrom(page, before);
     }
-    throw new Error(`hints alone won none of ${kMostGames} games`);
+    throw new Error(`hints alone did not win the game in ${kMostPresses} presses`);
+}
+
+// Reloads once the game in progress is stored, as a player leaving the page would, and deals
+// with a tap: the board must be the one that was left.
+async function reloadAndResume(page, expected, shown) {
+    const stored = () => page.evaluate(() => new TextDecoder().decode(
+        Module.web.readDeviceFile('Program Files/Tarnwick Software/Korvalis/GameInProgress.txt') || new Uint8Array()));
+    let last = '';
+    for (let now = await stored(); now !== last; now = await stored()) {
+        last = now;
+        await page.evaluate(() => Module.web.saved());
+        await page.waitForTimeout(200);
+    }
+    await page.reload();
+    await waitForFrame(page, expected, 'splash', 'hints reload');
+    await tap(page, expected.steps.find((step) => step.frame === 'dealt').tap, true);
+    const resumed = await settledHash(page);
+    check(resumed === shown, 'the reload did not bring back the board the hints had reached');
 }
 
 // With the origin's quota below what the game's files take, every store is refused: the page
