@@ -54,8 +54,6 @@ protected:
         ASSERT_EQ(settingsRecord().state, AppState::playing);
     }
 
-    static Point inside(Point corner) { return Point(corner.x + 12, corner.y + 8); }
-
     // The card a move from the pile of the notation would take first.
     static Card* topOf(char name) {
         GameBoard& game = gameBoard();
@@ -63,21 +61,6 @@ protected:
             return game.freecells[name - 'a'];
         }
         return topCard(game, name - '1');
-    }
-
-    // A column on its exposed card, a freecell, or the homecell the carried card fits.
-    static Point pilePoint(char name, const Card* carried) {
-        GameBoard& game = gameBoard();
-        if (name >= '1' && name <= '8') {
-            int32_t c = name - '1';
-            int32_t size = game.columns[c].iSize;
-            return inside(columnPosition(game, c, size > 0 ? size - 1 : 0));
-        }
-        if (name >= 'a' && name <= 'd') {
-            return inside(freecellPosition(game, name - 'a'));
-        }
-        int32_t home = carried != nullptr ? homecellFor(game, *carried) : 0;
-        return inside(homecellPosition(game, home < 0 ? 0 : home));
     }
 
     // Press, two movements and the release, each in a frame's wait of its own.

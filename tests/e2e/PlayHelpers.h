@@ -12,6 +12,8 @@
 #include "platform/Clock.h"
 #include "platform/headless/Headless.h"
 #include "rules/GameBoard.h"
+#include "rules/MoveRules.h"
+#include "rules/PilePositions.h"
 #include "tests/support/TestDeviceRoot.h"
 
 // The whole program started on a player's device root whose next game is number 1, up to
@@ -83,4 +85,25 @@ inline void layOutARunWithRoomForOneCard(GameBoard& game) {
     for (int32_t f = 0; f < kFreecells; ++f) {
         game.freecells[f] = cardOf(f + 2, 3);
     }
+}
+
+// A point well inside the card whose top left corner is given.
+inline Point inside(Point corner) {
+    return Point(corner.x + 12, corner.y + 8);
+}
+
+// Where to touch a pile of the notation: a column on its exposed card, a freecell, or the
+// homecell the carried card fits (the first one when none is carried).
+inline Point pilePoint(char name, const Card* carried) {
+    GameBoard& game = gameBoard();
+    if (name >= '1' && name <= '8') {
+        int32_t c = name - '1';
+        int32_t size = game.columns[c].iSize;
+        return inside(columnPosition(game, c, size > 0 ? size - 1 : 0));
+    }
+    if (name >= 'a' && name <= 'd') {
+        return inside(freecellPosition(game, name - 'a'));
+    }
+    int32_t home = carried != nullptr ? homecellFor(game, *carried) : 0;
+    return inside(homecellPosition(game, home < 0 ? 0 : home));
 }

@@ -35,22 +35,8 @@ class Play : public WholeProgram {
 protected:
     void tap(Point at) { tapThroughFrames(at); }
 
-    static Point inside(Point corner) { return Point(corner.x + 12, corner.y + 8); }
-
-    // Where to tap for a pile of the notation: a column on its top card, a freecell, or the
-    // homecell the selected card fits.
-    Point pilePoint(char name) {
-        GameBoard& game = gameBoard();
-        if (name >= '1' && name <= '8') {
-            int32_t c = name - '1';
-            int32_t size = game.columns[c].iSize;
-            return inside(columnPosition(game, c, size > 0 ? size - 1 : 0));
-        }
-        if (name >= 'a' && name <= 'd') {
-            return inside(freecellPosition(game, name - 'a'));
-        }
-        return inside(homecellPosition(game, homecellFor(selectedCard())));
-    }
+    // Where to tap for a pile of the notation; for home, the homecell the selected card fits.
+    Point pilePoint(char name) { return ::pilePoint(name, name == 'h' ? selectedCard() : nullptr); }
 
     Card* selectedCard() {
         GameBoard& game = gameBoard();
@@ -59,19 +45,6 @@ protected:
         }
         GVector<Card*>& column = game.columns[game.sourceIndex];
         return column[column.iSize - 1];
-    }
-
-    int32_t homecellFor(const Card* card) {
-        GameBoard& game = gameBoard();
-        for (int32_t h = 0; h < kHomecells; ++h) {
-            GVector<Card*>& home = game.homecells[h];
-            bool fits = home.iSize == 0 ? card->rank == 0
-                                        : home[home.iSize - 1]->suit == card->suit && home[home.iSize - 1]->rank + 1 == card->rank;
-            if (fits) {
-                return h;
-            }
-        }
-        return 0;
     }
 
     void oneCardFromTheWin();

@@ -223,10 +223,6 @@ INSTANTIATE_TEST_SUITE_P(Ways, LeaveMidGame,
                                          Leaving{Way::killed, 0, "KilledAfterAMove"}),
                          [](const testing::TestParamInfo<Leaving>& info) { return std::string(info.param.name); });
 
-Point inside(Point corner) {
-    return Point(corner.x + 12, corner.y + 8);
-}
-
 // The player may put an ace in any empty homecell, and the board comes back with it there.
 TEST_F(Resume, AnAceComesBackToTheHomecellItWasPutIn) {
     GameContext* context = nullptr;
