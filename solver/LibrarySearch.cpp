@@ -259,15 +259,17 @@ Verdict searchWithLibrary(const Position& position, const SearchBounds& bounds, 
         return Verdict::solved;
     }
     std::string board = boardText(position);
-    for (Scan scan : {Scan::shortLines, Scan::quickLines}) {
-        SearchBounds shortScan = bounds;
-        shortScan.iterations = std::min(bounds.iterations, examined + kShortScanIterations);
-        Verdict verdict = shortLines ? scanWith(scan, board, shortScan, cancelled, moves, examined) : Verdict::outOfTime;
-        if (verdict == Verdict::solved || verdict == Verdict::cancelled) {
-            return verdict;
+    if (shortLines) {
+        for (Scan scan : {Scan::shortLines, Scan::quickLines}) {
+            SearchBounds shortScan = bounds;
+            shortScan.iterations = std::min(bounds.iterations, examined + kShortScanIterations);
+            Verdict verdict = scanWith(scan, board, shortScan, cancelled, moves, examined);
+            if (verdict == Verdict::solved || verdict == Verdict::cancelled) {
+                return verdict;
+            }
         }
     }
-    // The first two carry runs as one move and skip some moves, so their giving up proves
+    // These scans carry runs as one move and skip some moves, so their giving up proves
     // nothing: only the scan of every single-card move may say the game is lost.
     Verdict verdict = scanWith(Scan::shared, board, bounds, cancelled, moves, examined);
     if (verdict != Verdict::lost) {

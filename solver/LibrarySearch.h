@@ -16,8 +16,8 @@ struct LibraryMove {
 };
 
 // Asks the library for a way from the position to the win, within the bounds; it stops early,
-// as cancelled, once the flag is set. With short lines asked for, a scan for a short way is
-// tried first. The moves are filled in when the answer is solved, and the positions it
+// as cancelled, once the flag is set. With short lines asked for, two scans for a short way
+// are tried first, each within a few thousand positions. The moves are filled in when the answer is solved, and the positions it
 // examined are counted.
 Verdict searchWithLibrary(const Position& position, const SearchBounds& bounds, bool shortLines,
                           const std::atomic<bool>& cancelled, std::vector<LibraryMove>& moves, int64_t& examined);
