@@ -158,9 +158,17 @@ std::string contentsOf(const std::string& name, const std::string& bytes) {
     return linesJoined(bytes);
 }
 
+std::string underRoot(const std::string& path) {
+    return path.rfind(gRoot + "/", 0) == 0 ? path.substr(gRoot.size() + 1) : path;
+}
+
 void noteRename(const std::string& from, const std::string& to) {
-    std::string relative = to.rfind(gRoot + "/", 0) == 0 ? to.substr(gRoot.size() + 1) : to;
-    add("write " + relative + ": " + contentsOf(fileName(to), readWhole(from)));
+    add("write " + underRoot(to) + ": " + contentsOf(fileName(to), readWhole(from)));
+}
+
+// A copy kept under a second name (the .bad copy of a file the game cannot follow).
+void noteLink(const std::string& from, const std::string& to) {
+    add("keep " + underRoot(from) + " as " + underRoot(to) + ": " + contentsOf(fileName(from), readWhole(from)));
 }
 
 }  // namespace
@@ -215,12 +223,21 @@ void TracingView::showMessage(const char* text, const char* title, SoundId sound
 
 }  // namespace trace
 
-// The test is linked with the file layer's renames wrapped: every save the game makes replaces
-// its file by a rename, so this sees each one with the whole of what it writes.
+// The test is linked with the file layer's renames and links wrapped: every save the game makes
+// replaces its file by a rename, and a copy kept aside is a second name, so this sees each one
+// with the whole of what it writes.
 extern "C" int __real_rename(const char* from, const char* to);
 extern "C" int __wrap_rename(const char* from, const char* to) {
     if (trace::gRecording) {
         trace::noteRename(from, to);
     }
     return __real_rename(from, to);
+}
+
+extern "C" int __real_linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags);
+extern "C" int __wrap_linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+    if (trace::gRecording) {
+        trace::noteLink(from, to);
+    }
+    return __real_linkat(fromFolder, from, toFolder, to, flags);
 }

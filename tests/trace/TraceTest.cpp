@@ -202,6 +202,15 @@ TEST_F(Traces, AWinFollowedByNew) {
     expectTrace("win-then-new", trace::end());
 }
 
+// A stored game with a move the rules refuse is kept aside and the game dealt afresh.
+TEST_F(Traces, AStoredGameThatCannotBeFollowed) {
+    root_.write(kStoredGame, "Korvalis Freecell: the game in progress\ngame 1\nmoved yes\nundone 0\naces\nmoves\n1a\n2a\n");
+    record();
+    startProgram();
+    startPlaying();
+    expectTrace("stored-game-refused", trace::end());
+}
+
 TEST_F(Traces, AGameLostByNew) {
     record();
     startProgram();
