@@ -54,37 +54,6 @@ protected:
         ASSERT_EQ(settingsRecord().state, AppState::playing);
     }
 
-    // The card a move from the pile of the notation would take first.
-    static Card* topOf(char name) {
-        GameBoard& game = gameBoard();
-        if (name >= 'a' && name <= 'd') {
-            return game.freecells[name - 'a'];
-        }
-        return topCard(game, name - '1');
-    }
-
-    // Press, two movements and the release, each in a frame's wait of its own.
-    static void dragThroughFrames(Point from, Point to) {
-        uint32_t now = GetTickCount();
-        headless::scheduleStylusDown(now + 1, from.x, from.y);
-        headless::scheduleStylusMove(now + 21, (from.x + to.x) / 2, (from.y + to.y) / 2 + 6);
-        headless::scheduleStylusMove(now + 41, to.x, to.y);
-        headless::scheduleStylusUp(now + 61, to.x, to.y);
-        for (int k = 0; k < 6; ++k) {
-            runFrame();
-        }
-    }
-
-    static void dragPiles(const std::string& move) {
-        dragThroughFrames(pilePoint(move[0], nullptr), pilePoint(move[1], topOf(move[0])));
-    }
-
-    static void tapPiles(const std::string& move) {
-        const Card* carried = topOf(move[0]);
-        tapThroughFrames(pilePoint(move[0], nullptr));
-        tapThroughFrames(pilePoint(move[1], carried));
-    }
-
     static void pressKey(int32_t code) {
         headless::scheduleKeyDown(GetTickCount() + 1, code);
         headless::scheduleKeyUp(GetTickCount() + 2, code);

@@ -14,6 +14,7 @@
 #include "rules/GameBoard.h"
 #include "rules/MoveRules.h"
 #include "rules/PilePositions.h"
+#include "tests/support/FrameTap.h"
 #include "tests/support/TestDeviceRoot.h"
 
 // The whole program started on a player's device root whose next game is number 1, up to
@@ -47,9 +48,9 @@ inline void typeKeys(const std::string& keys) {
     }
 }
 
-// A winning line for game 1, one move a line in the command-line player's notation.
-inline std::vector<std::string> gameOneSolution() {
-    std::ifstream file(KORVALIS_GAME_ONE_SOLUTION);
+// The moves of a file, one a line in the command-line player's notation; # starts a comment.
+inline std::vector<std::string> movesFrom(const char* path) {
+    std::ifstream file(path);
     std::vector<std::string> moves;
     std::string line;
     while (std::getline(file, line)) {
@@ -58,6 +59,11 @@ inline std::vector<std::string> gameOneSolution() {
         }
     }
     return moves;
+}
+
+// A winning line for game 1.
+inline std::vector<std::string> gameOneSolution() {
+    return movesFrom(KORVALIS_GAME_ONE_SOLUTION);
 }
 
 // The shoe's card of that rank and suit.
@@ -106,4 +112,36 @@ inline Point pilePoint(char name, const Card* carried) {
     }
     int32_t home = carried != nullptr ? homecellFor(game, *carried) : 0;
     return inside(homecellPosition(game, home < 0 ? 0 : home));
+}
+
+// The card a move from the pile of the notation would take first.
+inline Card* topOf(char name) {
+    GameBoard& game = gameBoard();
+    if (name >= 'a' && name <= 'd') {
+        return game.freecells[name - 'a'];
+    }
+    return topCard(game, name - '1');
+}
+
+// Press, two movements and the release, each in a frame's wait of its own.
+inline void dragThroughFrames(Point from, Point to) {
+    uint32_t now = GetTickCount();
+    headless::scheduleStylusDown(now + 1, from.x, from.y);
+    headless::scheduleStylusMove(now + 21, (from.x + to.x) / 2, (from.y + to.y) / 2 + 6);
+    headless::scheduleStylusMove(now + 41, to.x, to.y);
+    headless::scheduleStylusUp(now + 61, to.x, to.y);
+    for (int k = 0; k < 6; ++k) {
+        runFrame();
+    }
+}
+
+// A move of the notation made by dragging its cards, or by a tap on each pile.
+inline void dragPiles(const std::string& move) {
+    dragThroughFrames(pilePoint(move[0], nullptr), pilePoint(move[1], topOf(move[0])));
+}
+
+inline void tapPiles(const std::string& move) {
+    const Card* carried = topOf(move[0]);
+    tapThroughFrames(pilePoint(move[0], nullptr));
+    tapThroughFrames(pilePoint(move[1], carried));
 }
