@@ -127,6 +127,10 @@ void renderState(GameBoard& game, Surface& surface) {
         case AppState::dealRequested:
             view.drawBoard(surface);
             game.newGame(false);
+            // A resumed game is in play at once, and this frame shows its board.
+            if (settingsRecord().state == AppState::playing) {
+                view.drawBoardInPlay(surface);
+            }
             break;
         case AppState::dealing:
             if (view.dealFinished()) {

@@ -73,6 +73,7 @@ void CardDrag::move(GameBoard& game, Point point) {
 // The pickup is a tap on the source: whatever was selected before is let go first, so the
 // drop is the second of two taps from nothing selected.
 void CardDrag::lift(GameBoard& game) {
+    selectedBefore_ = LiftedCards{game.sourceKind, game.sourceIndex};
     game.sourceKind = kNoPile;
     game.tapPile(lifted_.kind, lifted_.index);
     if (!isSelected(game, lifted_)) {
@@ -114,8 +115,14 @@ bool CardDrag::release(GameBoard& game, Point point) {
     int32_t index = 0;
     bool onAPile = dropPileAt(game, at.x, at.y, kind, index);
     bool ontoItself = kind == dropped.kind && index == dropped.index;
-    // Keys may have let go of the selection while the cards were carried.
-    if (!isSelected(game, dropped) || !onAPile || ontoItself) {
+    // Let go over the pile it started from, the drag was a tap that slid: the release is the tap
+    // there, on the selection the press found. Keys may have let go of the pickup meanwhile.
+    if (ontoItself && isSelected(game, dropped)) {
+        game.sourceKind = selectedBefore_.kind;
+        game.sourceIndex = selectedBefore_.index;
+        return false;
+    }
+    if (!isSelected(game, dropped) || !onAPile) {
         game.sourceKind = kNoPile;
         lifted_ = dropped;
         flyBack(game, droppedAt);

@@ -13,7 +13,8 @@ class GameBoard;
 // over the board. The release makes the move a tap on the pile beneath it would make, the
 // dropped cards laid down where they are without a flight; a refused move puts them back with
 // a short flight, and a release off the piles puts them back without a sound. A press that
-// never moved so far stays the tap it is.
+// never moved so far stays the tap it is, and so does one let go over the pile it started from:
+// the release is then the tap there, with the selection as it was before the press.
 class CardDrag {
 public:
     void press(GameBoard& game, Point point);
@@ -36,4 +37,5 @@ private:
     Phase phase_ = Phase::idle;
     Point pressedAt_{0, 0};
     LiftedCards lifted_;
+    LiftedCards selectedBefore_;  // the pile selected when the cards were lifted, if any
 };

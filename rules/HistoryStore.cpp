@@ -179,9 +179,9 @@ void GameBoard::resumeStoredGame() {
         return;
     }
     sourceKind = kNoPile;
+    // The undo hint stays: it is the run's, shown until the run's first move.
     if (stored.moved || !stored.moves.empty()) {
         settings.noMoveYet = 0;
-        settings.showUndoHint = 0;
     }
     // The board comes back as it was left, without the deal.
     if (!stored.moves.empty()) {

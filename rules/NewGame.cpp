@@ -66,8 +66,9 @@ void GameBoard::clearBoard() {
 }
 
 // State 2 is entered only from the splash with the number the previous run saved, so it keeps
-// that number, and the game in progress that run left is made again on it; card k of the
-// shuffled shoe lies in column k mod 8.
+// that number. The deal it asks for makes the game in progress that run left again on it; a
+// restart asked for meanwhile deals from the start. Card k of the shuffled shoe lies in column
+// k mod 8.
 void GameBoard::newGame(bool keepNumber) {
     clearBoard();
     SettingsRecord& settings = settingsRecord();
@@ -81,9 +82,12 @@ void GameBoard::newGame(bool keepNumber) {
         GVector<Card*>& column = columns[c];
         column[column.iSize] = shoe->dealCard(1, 0);
     }
-    boardEvents().startDealAnimation();
-    if (firstDeal) {
+    if (firstDeal && !keepNumber) {
         resumeStoredGame();
+    }
+    // A resumed game is played on at once: no step of the deal shows.
+    if (settings.state == AppState::dealing) {
+        boardEvents().startDealAnimation();
     }
     storeHistory();
 }

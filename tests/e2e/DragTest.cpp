@@ -224,6 +224,49 @@ TEST_F(Drag, AMovementOfFourPixelsOrLessStaysATap) {
     EXPECT_EQ(game.columns[5].iSize, 1);
 }
 
+// A stylus or a finger wobbles: a press and release on one pile with a slide of a few pixels
+// between does what the tap does, with the selection the tap would have found.
+TEST_F(Drag, ASlideThatEndsOnThePileItStartedFromIsATapThere) {
+    struct Case {
+        const char* what;
+        char selectedBefore;  // tapped first; 0 for nothing
+        char pile;
+    };
+    const Case cases[] = {
+        {"a column's card picked up", 0, '5'},
+        {"a freecell's card picked up", 0, 'a'},
+        {"the freecell card picked up before goes onto the column", 'a', '4'},
+        {"the freecell card picked up before gives way to another freecell's", 'a', 'b'},
+        {"the column picked up before is let go", '5', '5'},
+    };
+    GameBoard& game = gameBoard();
+    settingsRecord().autoplayEnabled = 0;
+    auto outcome = [&](const Case& c, bool slid) {
+        layOutEveryKindOfMove(game);
+        game.sourceKind = kNoPile;
+        if (c.selectedBefore != 0) {
+            tapThroughFrames(pilePoint(c.selectedBefore, nullptr));
+        }
+        Point at = pilePoint(c.pile, nullptr);
+        if (slid) {
+            uint32_t now = GetTickCount();
+            headless::scheduleStylusDown(now + 1, at.x, at.y);
+            headless::scheduleStylusMove(now + 21, at.x + 6, at.y);
+            headless::scheduleStylusUp(now + 41, at.x + 6, at.y + 1);
+            for (int k = 0; k < 5; ++k) {
+                runFrame();
+            }
+        } else {
+            tapThroughFrames(at);
+        }
+        return board() + "\nselected " + std::to_string(game.sourceKind) + " " + std::to_string(game.sourceIndex);
+    };
+    for (const Case& c : cases) {
+        std::string tapped = outcome(c, false);
+        EXPECT_EQ(outcome(c, true), tapped) << c.what;
+    }
+}
+
 TEST_F(Drag, APressOnTheMenuBarOpensTheMenuAsATapDoes) {
     dragThroughFrames(Point(12, 6), Point(20, 14));  // nine pixels on, all on "Game"
     ASSERT_NE(menuBar().openTitle(), nullptr);

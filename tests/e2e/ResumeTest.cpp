@@ -14,10 +14,12 @@
 #include "app/EntryRoutine.h"
 #include "app/GameContext.h"
 #include "app/MainLoop.h"
+#include "graphics/Surface.h"
 #include "panels/SelectGamePanel.h"
 #include "persist/SettingsRecord.h"
 #include "platform/Clock.h"
 #include "platform/KeyCodes.h"
+#include "platform/Present.h"
 #include "platform/WindowMessages.h"
 #include "platform/headless/Headless.h"
 #include "rules/CardText.h"
@@ -98,6 +100,18 @@ protected:
     static std::string frame() {
         const std::vector<uint8_t>& bytes = headless::frameBuffer();
         return std::string(bytes.begin(), bytes.end());
+    }
+
+    // The board as a frame draws it now, but for the undo hint: a resumed board shows it until
+    // the run's first move, where the board that was left had made its moves.
+    static std::string frameWithoutHint() {
+        SettingsRecord& settings = settingsRecord();
+        uint8_t hint = settings.showUndoHint;
+        settings.showUndoHint = 0;
+        renderFrame(gameBoard(), GetScreenSurface());
+        present();
+        settings.showUndoHint = hint;
+        return frame();
     }
 
     // The first moves of game 1's winning line, then the given number undone.
@@ -191,7 +205,7 @@ TEST_P(LeaveMidGame, TheNextStartShowsTheSameBoardWithItsUndoAndRedo) {
     GameBoard& game = gameBoard();
     SettingsRecord& settings = settingsRecord();
     ASSERT_EQ(settings.state, AppState::playing);
-    EXPECT_TRUE(frame() == kept("left")) << "the board differs from the one left";
+    EXPECT_TRUE(frameWithoutHint() == kept("left")) << "the board differs from the one left";
     EXPECT_EQ(settings.noMoveYet, 0);
     EXPECT_EQ(game.sourceKind, kNoPile);
     EXPECT_TRUE(headless::messageBoxes().empty());
@@ -201,7 +215,7 @@ TEST_P(LeaveMidGame, TheNextStartShowsTheSameBoardWithItsUndoAndRedo) {
         pressKey(key::right);
     }
     EXPECT_EQ(boardText(), kept("played board"));
-    EXPECT_TRUE(frame() == kept("played")) << "redo does not come to the board played";
+    EXPECT_TRUE(frameWithoutHint() == kept("played")) << "redo does not come to the board played";
     pressKey(key::right);
     EXPECT_EQ(boardText(), kept("played board")) << "nothing is left to redo";
 
@@ -244,7 +258,7 @@ TEST_F(Resume, AnAceComesBackToTheHomecellItWasPutIn) {
     std::unique_ptr<GameContext> owned(context);
     startPlaying();
     EXPECT_EQ(boardText(), kept("left board"));
-    EXPECT_TRUE(frame() == kept("left"));
+    EXPECT_TRUE(frameWithoutHint() == kept("left"));
 }
 
 // A file the game cannot follow never keeps the player from playing: it is kept aside and the
@@ -280,6 +294,128 @@ TEST_F(Resume, AFileThatCannotBeFollowedIsKeptAsideAndTheGameDealtAfresh) {
         EXPECT_TRUE(kept(std::string(kStoredGame) + ".bad") == bytes);
         EXPECT_EQ(kept(kStoredGame), "");
     }
+}
+
+// Game 1 left with two cards put in freecells a and b.
+const char* const kTwoMovesIntoGameOne =
+    "Korvalis Freecell: the game in progress\ngame 1\nmoved yes\nundone 0\naces\nmoves\n1a\n2b\n";
+
+// The ways out of the splash; the restart key also in the frame after the time-out, while the
+// deal it asked for waits.
+enum class Out { tap, timeOut, restartKey, restartKeyAfterTimeOut };
+
+void leaveTheSplash(Out way) {
+    uint32_t now = GetTickCount();
+    switch (way) {
+        case Out::tap:
+            tapThroughFrames(Point(120, 160));
+            break;
+        case Out::timeOut:
+            headless::setTickCount(now + 2001);
+            runFrame();
+            break;
+        case Out::restartKey:
+            pressKey(key::up);
+            break;
+        case Out::restartKeyAfterTimeOut:
+            headless::setTickCount(now + 2001);
+            headless::scheduleKeyDown(now + 2002, key::up);
+            headless::scheduleKeyUp(now + 2003, key::up);
+            runFrame();
+            ASSERT_EQ(settingsRecord().state, AppState::dealRequested);
+            break;
+    }
+    runFrame();
+}
+
+// A tap and the time-out bring the stored game back; the restart key deals the stored number
+// from the start, as it does everywhere else.
+TEST_F(Resume, OnlyTheRestartKeyLeavesTheSplashForAFreshDeal) {
+    struct Case {
+        Out way;
+        const char* what;
+        bool resumes;
+    };
+    const Case cases[] = {{Out::tap, "tap", true},
+                          {Out::timeOut, "time-out", true},
+                          {Out::restartKey, "restart key", false},
+                          {Out::restartKeyAfterTimeOut, "restart key after the time-out", false}};
+    for (const Case& c : cases) {
+        root_.write(kStoredGame, kTwoMovesIntoGameOne);
+        GameContext* context = nullptr;
+        beginRun(context);
+        std::unique_ptr<GameContext> owned(context);
+        leaveTheSplash(c.way);
+        GameBoard& game = gameBoard();
+        EXPECT_EQ(settingsRecord().gameNumber, 1) << c.what;
+        EXPECT_EQ(settingsRecord().state, c.resumes ? AppState::playing : AppState::dealing) << c.what;
+        EXPECT_EQ(game.currentMove, c.resumes ? 1 : -1) << c.what;
+        EXPECT_EQ(game.freecells[1] != nullptr, c.resumes) << c.what;
+        EXPECT_FALSE(anyCopyKeptAside()) << c.what;
+    }
+}
+
+// A resumed game is played on at once: from the first frame after the splash every frame shows
+// the resumed board, none the deal's deck or the board without its cards.
+TEST_F(Resume, EveryFramePresentedAfterTheSplashShowsTheResumedBoard) {
+    for (Out way : {Out::tap, Out::timeOut}) {
+        root_.write(kStoredGame, kTwoMovesIntoGameOne);
+        GameContext* context = nullptr;
+        beginRun(context);
+        std::unique_ptr<GameContext> owned(context);
+        if (way == Out::tap) {
+            uint32_t now = GetTickCount();
+            headless::scheduleStylusDown(now + 1, 120, 160);
+            headless::scheduleStylusUp(now + 2, 120, 160);
+            runFrame();
+            runFrame();  // the press; the next frame takes the release
+        } else {
+            headless::setTickCount(GetTickCount() + 2001);
+            runFrame();  // the splash's last frame, whose time is up
+        }
+        headless::keepPresentedFrames(true);
+        for (int k = 0; k < 3; ++k) {
+            runFrame();
+        }
+        ASSERT_EQ(settingsRecord().state, AppState::playing);
+        const std::vector<std::vector<uint16_t>> frames = headless::presentedFrames();
+        headless::keepPresentedFrames(false);
+        ASSERT_FALSE(frames.empty());
+        for (size_t k = 0; k < frames.size(); ++k) {
+            EXPECT_TRUE(frames[k] == frames.back()) << "frame " << k << " of " << frames.size();
+        }
+    }
+}
+
+// The hint's yellow, somewhere on its three lines.
+bool undoHintShown() {
+    const std::vector<uint8_t>& bytes = headless::frameBuffer();
+    for (size_t y = 250; y < 290; ++y) {
+        for (size_t x = 0; x < 240; ++x) {
+            size_t at = y * 480 + x * 2;
+            if ((bytes[at] | bytes[at + 1] << 8) == 0xFF34) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The first game of a run shows the undo hint until the run's first successful move, resumed or
+// dealt; an undo is no such move.
+TEST_F(Resume, AResumedBoardShowsTheUndoHintUntilTheRunsFirstMove) {
+    root_.write(kStoredGame, kTwoMovesIntoGameOne);
+    GameContext* context = nullptr;
+    beginRun(context);
+    std::unique_ptr<GameContext> owned(context);
+    startPlaying();
+    ASSERT_EQ(gameBoard().currentMove, 1);
+    EXPECT_TRUE(undoHintShown());
+    pressKey(key::left);
+    EXPECT_TRUE(undoHintShown());
+    typeKeys("3c");
+    ASSERT_GE(gameBoard().currentMove, 1);
+    EXPECT_FALSE(undoHintShown());
 }
 
 // The ways to go on after a few moves that count something.

@@ -1,8 +1,9 @@
 // The frames the page must show, made on the headless backend: the game started on a device
 // root holding the page's registry file, the splash, the deal after a tap, a card picked up and
-// put in a freecell, another dragged into the next freecell, a third moved by taps (the board a
-// reload must come back to), that move undone, redone, the game restarted, a hint and the answer
-// to "Can I still win?" from the desktop's solver, and the Game menu opened. It writes each frame
+// put in a freecell, another dragged into the next freecell, a third moved by taps, then the page
+// reloaded and the game in progress brought back by a tap, its last move undone, redone, the game
+// restarted, a hint and the answer to "Can I still win?" from the desktop's solver, and the Game
+// menu opened. It writes each frame
 // (RGB 5-6-5, 153 600 bytes) and steps.json, where the page's test reads the taps, drags and keys
 // and the frames to wait for; the menu's "New" entry is there too, the number of moves the
 // history holds after the third (autoplay's among them) and the answer's text.
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -45,6 +47,7 @@ struct Step {
     Point drop{0, 0};
     bool dragged = false;
     int32_t key = 0;
+    bool reload = false;  // the page is reloaded first, with the game in progress stored
 };
 
 // The solver's thread answers in real time: this many frames at most are run while it looks.
@@ -135,6 +138,9 @@ std::string stepsJson(const std::vector<Step>& steps, Point gameMenu, Point newE
             out << ", \"drag\": [[" << step.tap.x << ", " << step.tap.y << "], [" << step.drop.x << ", " << step.drop.y
                 << "]]";
         }
+        if (step.reload) {
+            out << ", \"reload\": true";
+        }
         out << ", \"key\": " << step.key << "}";
     }
     out << "], \"gameMenu\": [" << gameMenu.x << ", " << gameMenu.y << "], \"newEntry\": [" << newEntry.x << ", "
@@ -154,7 +160,7 @@ bool placeRegistry(const std::string& registryFile, std::string& problem) {
 
 // Plays the steps, each a tap (or none) and the frame once it has settled.
 bool play(const std::string& folder) {
-    GameContext context;
+    auto context = std::make_unique<GameContext>();
     if (!openProgram() || !beginMainLoop()) {
         return false;
     }
@@ -181,10 +187,19 @@ bool play(const std::string& folder) {
     runFrames(kSettlingFrames);
     steps.push_back({.name = "dropped", .tap = from, .tapped = false, .drop = to, .dragged = true});
     written = written && writeFrame(folder, "dropped");
-    // A third move: the board a reload must come back to.
     step("selected 3", inside(columnPosition(game, 2, game.columns[2].iSize - 1)));
     step("moved 3", inside(freecellPosition(game, 2)));
     int32_t moves = game.moveHistory.iSize;
+    // The page reloaded: the next start, and the tap out of its splash, bring back the board of
+    // the third move, and the undo hint of a run's first game.
+    context.reset();
+    context = std::make_unique<GameContext>();
+    if (!openProgram() || !beginMainLoop()) {
+        return false;
+    }
+    runFrame();
+    step("resumed", Point(120, 160));
+    steps.back().reload = true;
     const auto keyStep = [&](const std::string& name, int32_t key) {
         press(key);
         runFrames(kSettlingFrames);

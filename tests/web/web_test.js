@@ -146,8 +146,25 @@ async function pressKey(page, key, touch) {
     }
 }
 
+// Reloads once the game in progress holds every move made, as a player leaving the page would.
+// The last frame of a flight already shows the card in place: the move is made once the history
+// holds it, and stored when the storing that follows is done.
+async function reloadWithTheGameStored(page, expected, label) {
+    await page.waitForFunction((made) => {
+        const file = Module.web.readDeviceFile('Program Files/Tarnwick Software/Korvalis/GameInProgress.txt');
+        const moves = file ? new TextDecoder().decode(file).split('moves\n')[1] : undefined;
+        return moves !== undefined && moves.split('\n').filter((line) => line).length === made;
+    }, expected.movesMade, { timeout: kWaitMilliseconds });
+    await page.evaluate(() => Module.web.saved());
+    await page.reload();
+    await waitForFrame(page, expected, 'splash', label);
+}
+
 async function playSteps(page, expected, touch, label) {
     for (const step of expected.steps) {
+        if (step.reload) {
+            await reloadWithTheGameStored(page, expected, label);
+        }
         if (step.drag) {
             await drag(page, step.drag[0], step.drag[1], touch);
         } else if (step.tap) {
@@ -199,24 +216,13 @@ async function mouseGame(browser, port, errors) {
     const context = await browser.newContext({ viewport: { width: 500, height: 700 } });
     context.port = port;
     const { page, expected } = await openGame(context, 'mouse', errors);
-    const resumed = expected.steps.findIndex((step) => step.frame === 'undone');
-    await playSteps(page, { ...expected, steps: expected.steps.slice(0, resumed) }, false, 'mouse');
+    const reload = expected.steps.findIndex((step) => step.reload);
+    await playSteps(page, { ...expected, steps: expected.steps.slice(0, reload) }, false, 'mouse');
     check(await page.evaluate(() => Module.web.soundEndsAt > 0), 'the taps played no sound');
 
-    // A reload right after the third move comes back to the same board, and undo takes it back.
-    // The last frame of a flight already shows the card in place: the move is made once the
-    // history holds it, and stored when the storing that follows is done.
-    await page.waitForFunction((made) => {
-        const file = Module.web.readDeviceFile('Program Files/Tarnwick Software/Korvalis/GameInProgress.txt');
-        const moves = file ? new TextDecoder().decode(file).split('moves\n')[1] : undefined;
-        return moves !== undefined && moves.split('\n').filter((line) => line).length === made;
-    }, expected.movesMade, { timeout: kWaitMilliseconds });
-    await page.evaluate(() => Module.web.saved());
-    await page.reload();
-    await waitForFrame(page, expected, 'splash', 'resume');
-    await tap(page, expected.steps.find((step) => step.frame === 'dealt').tap, false);
-    await waitForFrame(page, expected, 'moved 3', 'resume');
-    await playSteps(page, { ...expected, steps: expected.steps.slice(resumed) }, false, 'resume');
+    // A reload right after the third move comes back to the same board, with the undo hint of a
+    // run's first game, and undo takes it back.
+    await playSteps(page, { ...expected, steps: expected.steps.slice(reload) }, false, 'resume');
     check(/^This game can still be won\. \d+ moves? to go\.$/.test(expected.answer),
         `the desktop's answer was "${expected.answer}"`);
     // The box goes by itself, and the board with the hint's card comes back.
@@ -346,11 +352,11 @@ async function winByHints(page, expected) {
         if (await gamesWon(page) > 0) {
             return;
         }
-        const before = await settledHash(page);
+        let before = await settledHash(page);
         seen.set(before, (seen.get(before) || 0) + 1);
         check(seen.get(before) <= 3, `hints went round in a circle after ${press} presses`);
         if (press === kReloadAfter) {
-            await reloadAndResume(page, expected, before);
+            before = await reloadAndResume(page, expected);
         }
         await pressKey(page, 113, true);
         await changedFrom(page, before);
@@ -358,9 +364,24 @@ async function winByHints(page, expected) {
     throw new Error(`hints alone did not win the game in ${kMostPresses} presses`);
 }
 
+// The canvas taken back to RGB 5-6-5, a value a pixel.
+async function canvasPixels(page) {
+    return page.evaluate(() => {
+        const shown = document.getElementById('screen').getContext('2d').getImageData(0, 0, 240, 320).data;
+        const pixels = [];
+        for (let k = 0; k < shown.length; k += 4) {
+            pixels.push(((shown[k] >> 3) << 11) | ((shown[k + 1] >> 2) << 5) | (shown[k + 2] >> 3));
+        }
+        return pixels;
+    });
+}
+
 // Reloads once the game in progress is stored, as a player leaving the page would, and deals
-// with a tap: the board must be the one that was left.
-async function reloadAndResume(page, expected, shown) {
+// with a tap: the board must be the one that was left, with the undo hint of a run's first game
+// over it. Gives the settled picture.
+async function reloadAndResume(page, expected) {
+    const kUndoHintColour = 0xFF34;
+    const left = await canvasPixels(page);
     const stored = () => page.evaluate(() => new TextDecoder().decode(
         Module.web.readDeviceFile('Program Files/Tarnwick Software/Korvalis/GameInProgress.txt') || new Uint8Array()));
     let last = '';
@@ -373,7 +394,11 @@ async function reloadAndResume(page, expected, shown) {
     await waitForFrame(page, expected, 'splash', 'hints reload');
     await tap(page, expected.steps.find((step) => step.frame === 'dealt').tap, true);
     const resumed = await settledHash(page);
-    check(resumed === shown, 'the reload did not bring back the board the hints had reached');
+    const back = await canvasPixels(page);
+    const differing = back.filter((pixel, k) => pixel !== left[k] && pixel !== kUndoHintColour).length;
+    check(differing === 0 && back.includes(kUndoHintColour),
+        `the reload did not bring back the board the hints had reached (${differing} pixels differ)`);
+    return resumed;
 }
 
 // With the origin's quota below what the game's files take, every store is refused: the page
