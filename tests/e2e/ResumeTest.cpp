@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "app/GameContext.h"
 #include "app/MainLoop.h"
 #include "panels/SelectGamePanel.h"
+#include "persist/GameData.h"
 #include "persist/SettingsRecord.h"
 #include "platform/Clock.h"
 #include "platform/KeyCodes.h"
@@ -280,6 +282,37 @@ TEST_F(Resume, AFileThatCannotBeFollowedIsKeptAsideAndTheGameDealtAfresh) {
         EXPECT_TRUE(kept(std::string(kStoredGame) + ".bad") == bytes);
         EXPECT_EQ(kept(kStoredGame), "");
     }
+}
+
+// Links planted at the names of the files the game saves lead nowhere it writes: each save puts
+// a file of its own in the link's place, no more readable than what the link led to.
+TEST_F(Resume, TheSavesReplaceLinksAtTheirNamesAndLeaveWhatTheyLedTo) {
+    const std::vector<std::pair<std::string, std::string>> linked = {
+        {"registry.reg", TestDeviceRoot::playerRegistry(1)},
+        {TestDeviceRoot::kWonGamesFile, std::string(8, '\0')},
+        {kStoredGame, "root:x:0:0:root:/root:/bin/sh\n"}};
+    auto elsewhere = [](size_t k) { return "Elsewhere/" + std::to_string(k); };
+    for (size_t k = 0; k < linked.size(); ++k) {
+        root_.write(elsewhere(k), linked[k].second);
+        ::chmod((root_.path / elsewhere(k)).c_str(), 0600);
+        std::filesystem::remove(root_.path / linked[k].first);
+        std::filesystem::create_symlink(root_.path / elsewhere(k), root_.path / linked[k].first);
+    }
+    GameContext* context = nullptr;
+    beginRun(context);
+    std::unique_ptr<GameContext> owned(context);
+    startPlaying();
+    typeKeys(gameOneSolution()[0]);
+    saveGameData(settingsRecord());
+    for (size_t k = 0; k < linked.size(); ++k) {
+        const std::filesystem::path saved = root_.path / linked[k].first;
+        EXPECT_EQ(kept(elsewhere(k)), linked[k].second) << linked[k].first;
+        EXPECT_FALSE(std::filesystem::is_symlink(saved)) << linked[k].first;
+        EXPECT_EQ(std::filesystem::status(saved).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << linked[k].first;
+    }
+    EXPECT_NE(kept(kStoredGame).find("moves\n1h\n"), std::string::npos);
 }
 
 // The ways to go on after a few moves that count something.
