@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "app/EntryRoutine.h"
@@ -47,8 +46,7 @@ int main(int argc, char** argv) {
     }
     // One copy at a time on a device root, settled before anything is installed or written:
     // the root's folder holds the lock.
-    std::error_code ignored;
-    std::filesystem::create_directories(deviceRoot(), ignored);
+    makeDeviceRoot();
     if (anotherCopyIsRunning()) {
         return 0;
     }

@@ -1,5 +1,6 @@
 #include "persist/GameInProgress.h"
 
+#include <cerrno>
 #include <charconv>
 #include <optional>
 
@@ -7,6 +8,7 @@
 #include "platform/DevicePath.h"
 #include "platform/Files.h"
 #include "platform/InstallFolder.h"
+#include "platform/SaveFailures.h"
 
 namespace {
 
@@ -79,12 +81,21 @@ bool readAces(std::string_view line, std::vector<int32_t>& aces) {
     return true;
 }
 
+// "played" and a count, when the next line holds them; the line after is taken in any case.
+bool takeGamesPlayed(std::string_view& text, std::string_view& line, int32_t& played) {
+    if (!takeLine(text, line) || line.substr(0, 7) != "played ") {
+        return true;
+    }
+    return readNumber(line.substr(7), played) && takeLine(text, line);
+}
+
+// The moves, one a line, up to blank lines that end the text.
 bool readMoves(std::string_view text, std::vector<PileMove>& moves) {
     std::string_view line;
-    if (!takeLine(text, line) || line != "moves") {
-        return false;
-    }
     while (takeLine(text, line)) {
+        if (line.empty()) {
+            return text.find_first_not_of("\r\n") == std::string_view::npos;
+        }
         PileMove move;
         if (!readPileMove(line, move)) {
             return false;
@@ -92,6 +103,11 @@ bool readMoves(std::string_view text, std::vector<PileMove>& moves) {
         moves.push_back(move);
     }
     return true;
+}
+
+std::string_view withoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    return text.substr(0, kMark.size()) == kMark ? text.substr(kMark.size()) : text;
 }
 
 std::optional<std::string> hostPath() {
@@ -106,6 +122,9 @@ std::string gameInProgressText(const GameInProgress& game) {
     for (int32_t homecell : game.aceHomecells) {
         text += " " + std::to_string(homecell + 1);
     }
+    if (game.gamesPlayed >= 0) {
+        text += "\nplayed " + std::to_string(game.gamesPlayed);
+    }
     text += "\nmoves\n";
     for (const PileMove& move : game.moves) {
         text += move.text() + "\n";
@@ -117,11 +136,12 @@ bool readGameInProgressText(std::string_view text, GameInProgress& game) {
     GameInProgress read;
     std::string_view line;
     std::string_view moved;
+    text = withoutByteOrderMark(text);
     bool whole = takeLine(text, line) && line == kTitle && takeNumber(text, "game", read.gameNumber) &&
                  read.gameNumber <= kHighestGameNumber && takeValue(text, "moved", moved) &&
                  readYesOrNo(moved, read.moved) && takeNumber(text, "undone", read.undone) && takeLine(text, line) &&
-                 readAces(line, read.aceHomecells) && readMoves(text, read.moves) &&
-                 static_cast<size_t>(read.undone) <= read.moves.size();
+                 readAces(line, read.aceHomecells) && takeGamesPlayed(text, line, read.gamesPlayed) &&
+                 line == "moves" && readMoves(text, read.moves) && static_cast<size_t>(read.undone) <= read.moves.size();
     if (whole) {
         game = std::move(read);
     }
@@ -133,9 +153,16 @@ std::u16string gameInProgressPath() {
 }
 
 void saveGameInProgress(const GameInProgress* game) {
-    if (std::optional<std::string> path = hostPath()) {
-        replaceHostFile(*path, game == nullptr ? std::string() : gameInProgressText(*game));
+    std::optional<std::string> path = hostPath();
+    if (!path) {
+        return;
     }
+    std::string text = game == nullptr ? std::string() : gameInProgressText(*game);
+    if (text.size() > kMostGameInProgressBytes) {
+        tellFailedSave(*path, EFBIG);
+        return;
+    }
+    replaceHostFile(*path, text);
 }
 
 StoredGame loadGameInProgress(GameInProgress& game) {

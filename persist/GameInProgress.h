@@ -16,6 +16,7 @@
 //   moved yes
 //   undone 2
 //   aces 1 3
+//   played 17
 //   moves
 //   3a
 //   a5
@@ -23,18 +24,26 @@
 // "aces" names the homecell (1 to 4) of each ace in the order they went home, so the board
 // comes back as it was; an ace it does not name goes to the first empty homecell. "moved" says
 // whether a move was made in this game, as the history may be empty after the restart key.
+// "played" is the count of games played when the file was written: a stored game with every
+// card home is a win whose count a kill may have cut off, and the count says whether it did.
+// Files of an older version lack the line. A byte-order mark before the text and blank lines
+// after it, which an editor may add, are let be.
 struct GameInProgress {
     int32_t gameNumber = 0;
     bool moved = false;
     std::vector<PileMove> moves;
     int32_t undone = 0;
     std::vector<int32_t> aceHomecells;  // 0 to 3
+    int32_t gamesPlayed = -1;           // -1 when the file does not say
 
     bool operator==(const GameInProgress&) const = default;
 };
 
-// Larger files are no game this program wrote.
-constexpr size_t kMostGameInProgressBytes = 64 * 1024;
+// The most the file holds, for the writer and the reader alike: a history of about a million
+// moves, far beyond any game played, well within what a start replays at once. Larger files
+// are no game this program wrote; a game that outgrows it is no longer saved, and the failed
+// save is told.
+constexpr size_t kMostGameInProgressBytes = 4u << 20;
 
 std::string gameInProgressText(const GameInProgress& game);
 

@@ -6,7 +6,6 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -67,19 +66,17 @@ void removeTempsBeside(const std::string& path) {
     }
 }
 
-}  // namespace
+constexpr mode_t kUsualMode = 0644;
 
-std::string saveTarget(const std::string& path) {
+mode_t modeFor(const std::string& path) {
     struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode) || ::stat(path.c_str(), &status) != 0 ||
-        !S_ISREG(status.st_mode)) {
-        return path;
+    if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+        return status.st_mode & 0777;
     }
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    std::string target = resolved != nullptr ? std::string(resolved) : path;
-    std::free(resolved);
-    return target;
+    return ::stat(path.c_str(), &status) == 0 ? (kUsualMode & status.st_mode) : kUsualMode;
 }
+
+}  // namespace
 
 int createTempBeside(const std::string& path, std::string& tempPath) {
     std::string pattern = folderOf(path) + "/." + nameOf(path) + ".XXXXXX";
@@ -93,9 +90,7 @@ int createTempBeside(const std::string& path, std::string& tempPath) {
         return -1;
     }
     tempPath = name.data();
-    // Keep the old file's permissions, or the usual ones for a new file.
-    struct stat status {};
-    ::fchmod(descriptor, ::stat(path.c_str(), &status) == 0 ? (status.st_mode & 07777) : 0644);
+    ::fchmod(descriptor, modeFor(path));
     return descriptor;
 }
 
@@ -148,8 +143,7 @@ bool writeAll(int descriptor, const char* bytes, size_t count) {
     return true;
 }
 
-bool replaceHostFile(const std::string& named, const std::string& contents) {
-    std::string path = saveTarget(named);
+bool replaceHostFile(const std::string& path, const std::string& contents) {
     std::string tempPath;
     int descriptor = createTempBeside(path, tempPath);
     if (descriptor < 0) {
@@ -171,8 +165,5 @@ void removeStaleTempFiles(std::initializer_list<const char16_t*> devicePaths) {
     }
     for (const std::string& path : paths) {
         removeTempsBeside(path);
-        if (std::string target = saveTarget(path); target != path) {
-            removeTempsBeside(target);
-        }
     }
 }

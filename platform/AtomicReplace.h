@@ -8,11 +8,12 @@
 // the middle leaves the old contents. A save that fails is told on standard error, once for each
 // file until a save of it succeeds.
 
-// Where a save of the file goes: the file a link leads to, when that is a plain file, so the
-// link stays. A link to anything else is itself replaced, and what it leads to never touched.
-std::string saveTarget(const std::string& path);
+// A save never writes through a link: a link at the saved file's name is replaced by the new
+// file, as a missing file would be, and what it led to is never touched.
 
 // Makes the temporary file beside the given one; -1 on failure. The name is put in tempPath.
+// It has the old file's permissions; in place of a link or of nothing, the usual ones narrowed
+// to those of what the link leads to, so what few may read is never shown to more.
 int createTempBeside(const std::string& path, std::string& tempPath);
 
 // Flushes and closes the temporary file, then renames it over path; false leaves path as it was
@@ -26,10 +27,10 @@ void discardTemp(int descriptor, const std::string& tempPath, const std::string&
 // Writes all of a descriptor's bytes; false, with errno saying why, when any write fails.
 bool writeAll(int descriptor, const char* bytes, size_t count);
 
-// Replaces (or creates) the file with the given contents, through a link as saveTarget says.
+// Replaces (or creates) the file with the given contents.
 bool replaceHostFile(const std::string& path, const std::string& contents);
 
 // Removes the temporary files that saves killed midway left beside the registry file and beside
-// the given files (device paths), and beside the plain files their links lead to. For start-up,
+// the given files (device paths). For start-up,
 // once this copy holds the instance lock and before its first save.
 void removeStaleTempFiles(std::initializer_list<const char16_t*> devicePaths = {});

@@ -1,10 +1,13 @@
 #include "platform/DevicePath.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -60,6 +63,22 @@ std::string deviceRoot() {
         return data + "/korvalis";
     }
     return homeFolder() + "/.local/share/korvalis";
+}
+
+bool makeDeviceRoot() {
+    std::string root = deviceRoot();
+    while (root.size() > 1 && root.back() == '/') {
+        root.pop_back();
+    }
+    std::error_code error;
+    std::filesystem::path parent = std::filesystem::path(root).parent_path();
+    if (!parent.empty()) {
+        std::filesystem::create_directories(parent, error);
+    }
+    if (::mkdir(root.c_str(), 0700) != 0 && errno != EEXIST) {
+        return false;
+    }
+    return std::filesystem::is_directory(root, error);
 }
 
 std::string narrowText(const char16_t* text) {

@@ -9,6 +9,11 @@
 // when HOME is unset or empty).
 std::string deviceRoot();
 
+// Makes the root when it is missing, private to its owner (a root may lie in a shared folder
+// such as /tmp), and the folders above it as usual; a root that exists is left as it is.
+// False when there is no folder there afterwards.
+bool makeDeviceRoot();
+
 // Maps a device path such as "\Windows\Default.wav" to "<root>/Windows/Default.wav". A path
 // that does not start with a separator, or that has a ".." component, is refused: nothing the
 // program opens lies outside the root.

@@ -63,8 +63,7 @@ bool copyContents(int from, int to) {
     }
 }
 
-DeviceFile* openCopyForWriting(const std::string& named) {
-    std::string path = saveTarget(named);
+DeviceFile* openCopyForWriting(const std::string& path) {
     int original = openPlainFile(path);
     if (original < 0) {
         // A missing file is not saved, as the program never creates one; anything else in its
@@ -92,15 +91,20 @@ DeviceFile* openCopyForWriting(const std::string& named) {
     return file;
 }
 
-// The copy goes through a temporary file, so a copy is either whole or not there.
+// The copy goes through a temporary file, so a copy is either whole or not there; it is no
+// more readable than the original.
 bool copyPlainFile(const std::string& from, const std::string& to) {
     int original = openPlainFile(from);
-    if (original < 0) {
+    struct stat status {};
+    if (original < 0 || ::fstat(original, &status) != 0) {
+        if (original >= 0) {
+            ::close(original);
+        }
         return false;
     }
     std::string tempPath;
     int copy = createTempBeside(to, tempPath);
-    bool copied = copy >= 0 && copyContents(original, copy);
+    bool copied = copy >= 0 && ::fchmod(copy, status.st_mode & 0777) == 0 && copyContents(original, copy);
     int error = errno;
     ::close(original);
     if (copy >= 0 && !copied) {
@@ -245,7 +249,9 @@ bool keepBadCopy(const char16_t* devicePath) {
 }
 
 // A second name for the old file costs nothing and lasts when the save renames the new file
-// over it; where names cannot be shared (another file system) the bytes are copied.
+// over it; where names cannot be shared (another file system) the bytes are copied. A link's
+// bytes are copied too: a second name for what it leads to would let a later change of the
+// copy reach that file.
 bool keepBadCopy(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -253,7 +259,8 @@ bool keepBadCopy(const std::string& path) {
     }
     std::string bad = path + ".bad";
     ::unlink(bad.c_str());
-    return ::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, bad.c_str(), AT_SYMLINK_FOLLOW) == 0 || copyPlainFile(path, bad);
+    bool plain = ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    return (plain && ::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, bad.c_str(), 0) == 0) || copyPlainFile(path, bad);
 }
 
 bool closeFile(DeviceFile* file) {

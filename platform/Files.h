@@ -7,7 +7,8 @@
 
 // File access on device paths (see DevicePath.h). The program only opens files that exist;
 // sharing modes have no meaning on the desktop and are left out. A file opened for writing is
-// replaced whole when it is closed, and left as it was when any write to it failed.
+// replaced whole when it is closed, and left as it was when any write to it failed; a link at
+// its name is read through, then replaced by the new file (see AtomicReplace.h).
 struct DeviceFile;
 
 constexpr uint32_t kNoFileSize = 0xFFFFFFFFu;

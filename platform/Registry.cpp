@@ -1,6 +1,5 @@
 #include "platform/Registry.h"
 
-#include <filesystem>
 
 #include "platform/AtomicReplace.h"
 #include "platform/DevicePath.h"
@@ -44,8 +43,7 @@ void readDocument() {
 }
 
 bool writeDocument() {
-    std::error_code ignored;
-    std::filesystem::create_directories(deviceRoot(), ignored);
+    makeDeviceRoot();
     if (gFileNotTaken) {
         keepBadCopy(registryFilePath());
     }

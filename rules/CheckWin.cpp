@@ -17,6 +17,8 @@ bool allCardsHome(GameBoard& game) {
     return true;
 }
 
+}  // namespace
+
 void countTheWin(SettingsRecord& settings) {
     addWonGame(settings);
     ++settings.currentStreak;
@@ -26,8 +28,6 @@ void countTheWin(SettingsRecord& settings) {
     ++settings.gamesPlayed;
     ++settings.gamesWon;
 }
-
-}  // namespace
 
 void GameBoard::checkWin() {
     SettingsRecord& settings = settingsRecord();
@@ -41,7 +41,9 @@ void GameBoard::checkWin() {
     countTheWin(settings);
     // A win reaches storage at once: nothing that happens later, not even a power cut, loses it.
     saveGameData(settings);
-    // Only then is the game in progress let go: a crash between the two saves loses no win.
+    // Only then is the game in progress let go. Until then it holds every card home and the
+    // count of games played before the win, so a start after a kill anywhere in between counts
+    // the win if the count did not reach storage, and never twice.
     storeHistory();
     if (settings.wonList.iSize == wonListLimit) {
         std::snprintf(messageBuffer, sizeof messageBuffer, "Congratulations.  You won %d unique games!!",

@@ -86,6 +86,8 @@ public:
 private:
     void destroyHistory();
     void resetPileCodes();
+    // Shuffles by the current game number and deals into the empty columns.
+    void dealCards();
     void recordMove(Move* move);
     void takeBackMove();
 
@@ -100,6 +102,8 @@ private:
     bool followStoredGame(const GameInProgress& stored);
     bool replayStoredMoves(const GameInProgress& stored);
     void takeBackStoredMoves();
+    void dealAgainAs(int32_t gameNumber);
+    void countStoredWin(const GameInProgress& stored);
 
     bool sendHomeFrom(int32_t kind, int32_t index);
 };
@@ -111,6 +115,10 @@ GameBoard& gameBoard();
 
 // A game number drawn with the generator seeded from the clock.
 int32_t chooseRandomGameNumber();
+
+// The current game won: it goes on the won list, and it was played, won and lengthens the
+// streak. The caller saves it.
+void countTheWin(SettingsRecord& settings);
 
 // The current game, given up after a move, counts as lost: it goes on the lost list unless it
 // is listed already, it was played, and the streak ends. The caller saves it.

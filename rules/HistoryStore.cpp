@@ -2,6 +2,7 @@
 // made again at the first deal of a run.
 #include <algorithm>
 
+#include "persist/GameData.h"
 #include "persist/GameInProgress.h"
 #include "persist/SettingsRecord.h"
 #include "rules/BoardEvents.h"
@@ -36,7 +37,8 @@ PileMove pileMoveOf(const Move& move) {
 // The history from the deal on has each homecell's first card, its ace, arrive in its first
 // move there.
 GameInProgress inProgress(const GameBoard& game, const SettingsRecord& settings) {
-    GameInProgress stored{settings.gameNumber, settings.noMoveYet == 0, {}, game.moveHistory.iSize - 1 - game.currentMove, {}};
+    GameInProgress stored{settings.gameNumber, settings.noMoveYet == 0, {}, game.moveHistory.iSize - 1 - game.currentMove,
+                          {}, settings.gamesPlayed};
     for (int32_t k = 0; k < game.moveHistory.iSize; ++k) {
         const Move& move = *game.moveHistory.iData[k];
         stored.moves.push_back(pileMoveOf(move));
@@ -125,7 +127,7 @@ void GameBoard::storeHistory() {
     saveGameInProgress(&stored);
 }
 
-// Each move is checked by its own rule, as the player's was; a won game was never stored.
+// Each move is checked by its own rule, as the player's was.
 bool GameBoard::replayStoredMoves(const GameInProgress& stored) {
     size_t nextAce = 0;
     for (const PileMove& pile : stored.moves) {
@@ -136,7 +138,7 @@ bool GameBoard::replayStoredMoves(const GameInProgress& stored) {
         }
         recordMove(move);
     }
-    return !allCardsHome(*this);
+    return true;
 }
 
 // Undo is exact, so taking every move back leaves the deal as it was.
@@ -148,7 +150,18 @@ void GameBoard::takeBackStoredMoves() {
     resetPileCodes();
 }
 
-// The stored moves made again without a flight, a sound or a box.
+// The deal of another number in place of the one on the board.
+void GameBoard::dealAgainAs(int32_t gameNumber) {
+    SettingsRecord& settings = settingsRecord();
+    if (gameNumber != settings.gameNumber) {
+        settings.gameNumber = gameNumber;
+        clearBoard();
+        dealCards();
+    }
+}
+
+// The stored moves made again without a flight, a sound or a box, on the game the file names:
+// a registry rebuilt with a number of its own does not cost the player the game.
 bool GameBoard::followStoredGame(const GameInProgress& stored) {
     SettingsRecord& settings = settingsRecord();
     BoardEvents& view = boardEvents();
@@ -156,7 +169,8 @@ bool GameBoard::followStoredGame(const GameInProgress& stored) {
     setBoardEvents(&quiet);
     uint8_t soundEnabled = settings.soundEnabled;
     settings.soundEnabled = 0;
-    bool followed = stored.gameNumber == settings.gameNumber && replayStoredMoves(stored);
+    dealAgainAs(stored.gameNumber);
+    bool followed = replayStoredMoves(stored);
     for (int32_t k = 0; followed && k < stored.undone; ++k) {
         takeBackMove();
     }
@@ -166,6 +180,19 @@ bool GameBoard::followStoredGame(const GameInProgress& stored) {
     return followed;
 }
 
+// A stored game with every card home was won by a run killed before it let the file go. The
+// win is counted unless the count of games played moved on since the file was written, which
+// only that win's save did; the next game is dealt, as a run that left after a win deals one.
+void GameBoard::countStoredWin(const GameInProgress& stored) {
+    SettingsRecord& settings = settingsRecord();
+    if (stored.gamesPlayed < 0 || stored.gamesPlayed == settings.gamesPlayed) {
+        countTheWin(settings);
+    }
+    takeBackStoredMoves();
+    dealAgainAs(chooseRandomGameNumber());
+    saveGameData(settings);
+}
+
 void GameBoard::resumeStoredGame() {
     SettingsRecord& settings = settingsRecord();
     GameInProgress stored;
@@ -173,9 +200,15 @@ void GameBoard::resumeStoredGame() {
     if (found == StoredGame::none) {
         return;
     }
+    int32_t dealtNumber = settings.gameNumber;
     if (found == StoredGame::damaged || !followStoredGame(stored)) {
         takeBackStoredMoves();
+        dealAgainAs(dealtNumber);
         keepDamagedGameInProgress();
+        return;
+    }
+    if (allCardsHome(*this)) {
+        countStoredWin(stored);
         return;
     }
     sourceKind = kNoPile;

@@ -65,10 +65,18 @@ void GameBoard::clearBoard() {
     pruneGameLists(settingsRecord(), wonListLimit, lostListLimit);
 }
 
+// Card k of the shoe shuffled by the game number lies in column k mod 8.
+void GameBoard::dealCards() {
+    shoe->shuffle(static_cast<uint32_t>(settingsRecord().gameNumber));
+    for (int32_t c = 0; shoe->nextIndex < shoe->cards.iSize; c = (c + 1) % kColumns) {
+        GVector<Card*>& column = columns[c];
+        column[column.iSize] = shoe->dealCard(1, 0);
+    }
+}
+
 // State 2 is entered only from the splash with the number the previous run saved, so it keeps
 // that number. The deal it asks for makes the game in progress that run left again on it; a
-// restart asked for meanwhile deals from the start. Card k of the shuffled shoe lies in column
-// k mod 8.
+// restart asked for meanwhile deals from the start.
 void GameBoard::newGame(bool keepNumber) {
     clearBoard();
     SettingsRecord& settings = settingsRecord();
@@ -76,12 +84,8 @@ void GameBoard::newGame(bool keepNumber) {
     if (!keepNumber && !firstDeal) {
         settings.gameNumber = chooseRandomGameNumber();
     }
-    shoe->shuffle(static_cast<uint32_t>(settings.gameNumber));
     settings.state = AppState::dealing;
-    for (int32_t c = 0; shoe->nextIndex < shoe->cards.iSize; c = (c + 1) % kColumns) {
-        GVector<Card*>& column = columns[c];
-        column[column.iSize] = shoe->dealCard(1, 0);
-    }
+    dealCards();
     if (firstDeal && !keepNumber) {
         resumeStoredGame();
     }

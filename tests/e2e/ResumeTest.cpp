@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/wait.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,8 +18,10 @@
 #include "app/MainLoop.h"
 #include "graphics/Surface.h"
 #include "panels/SelectGamePanel.h"
+#include "persist/GameData.h"
 #include "persist/SettingsRecord.h"
 #include "platform/Clock.h"
+#include "platform/FileFaults.h"
 #include "platform/KeyCodes.h"
 #include "platform/Present.h"
 #include "platform/WindowMessages.h"
@@ -271,8 +275,8 @@ TEST_F(Resume, AFileThatCannotBeFollowedIsKeptAsideAndTheGameDealtAfresh) {
     }
     const std::string damaged[] = {
         head.substr(0, 50),
-        "Korvalis Freecell: the game in progress\ngame 2\nmoved yes\nundone 0\naces\nmoves\n1a\n",
         head + "1a\n2a\n3b\n",  // freecell a is taken
+        "Korvalis Freecell: the game in progress\ngame 2\nmoved yes\nundone 0\naces\nmoves\n1a\n2a\n",
         noise,
         head + std::string(10 * 1024 * 1024, 'x'),
     };
@@ -418,6 +422,66 @@ TEST_F(Resume, AResumedBoardShowsTheUndoHintUntilTheRunsFirstMove) {
     EXPECT_FALSE(undoHintShown());
 }
 
+// The file names its own game: a registry rebuilt from damage, with a number of its own, does
+// not cost the player the game, and the number is the file's from then on.
+TEST_F(Resume, AGameIsResumedOnItsOwnNumberWhenTheRegistryLostIt) {
+    GameContext* context = nullptr;
+    EXPECT_EXIT(
+        {
+            beginRun(context);
+            playAndUndo(1);
+            leave(Way::killed);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    std::string registry = root_.registryText();
+    const std::string number = "\"GameNum\"=dword:00000001";
+    ASSERT_NE(registry.find(number), std::string::npos);
+    root_.write("registry.reg", registry.replace(registry.find(number), number.size(), "\"GameNum\"=damaged"));
+
+    beginRun(context);
+    std::unique_ptr<GameContext> owned(context);
+    startPlaying();
+    EXPECT_EQ(settingsRecord().gameNumber, 1);
+    ASSERT_EQ(settingsRecord().state, AppState::playing);
+    EXPECT_TRUE(frameWithoutHint() == kept("left")) << "the board differs from the one left";
+    pressKey(key::right);
+    EXPECT_EQ(boardText(), kept("played board"));
+    EXPECT_FALSE(root_.exists(std::string(kStoredGame) + ".bad"));
+    saveGameData(settingsRecord());
+    EXPECT_NE(root_.registryText().find(number), std::string::npos);
+}
+
+// Links planted at the names of the files the game saves lead nowhere it writes: each save puts
+// a file of its own in the link's place, no more readable than what the link led to.
+TEST_F(Resume, TheSavesReplaceLinksAtTheirNamesAndLeaveWhatTheyLedTo) {
+    const std::vector<std::pair<std::string, std::string>> linked = {
+        {"registry.reg", TestDeviceRoot::playerRegistry(1)},
+        {TestDeviceRoot::kWonGamesFile, std::string(8, '\0')},
+        {kStoredGame, "root:x:0:0:root:/root:/bin/sh\n"}};
+    auto elsewhere = [](size_t k) { return "Elsewhere/" + std::to_string(k); };
+    for (size_t k = 0; k < linked.size(); ++k) {
+        root_.write(elsewhere(k), linked[k].second);
+        ::chmod((root_.path / elsewhere(k)).c_str(), 0600);
+        std::filesystem::remove(root_.path / linked[k].first);
+        std::filesystem::create_symlink(root_.path / elsewhere(k), root_.path / linked[k].first);
+    }
+    GameContext* context = nullptr;
+    beginRun(context);
+    std::unique_ptr<GameContext> owned(context);
+    startPlaying();
+    typeKeys(gameOneSolution()[0]);
+    saveGameData(settingsRecord());
+    for (size_t k = 0; k < linked.size(); ++k) {
+        const std::filesystem::path saved = root_.path / linked[k].first;
+        EXPECT_EQ(kept(elsewhere(k)), linked[k].second) << linked[k].first;
+        EXPECT_FALSE(std::filesystem::is_symlink(saved)) << linked[k].first;
+        EXPECT_EQ(std::filesystem::status(saved).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << linked[k].first;
+    }
+    EXPECT_NE(kept(kStoredGame).find("moves\n1h\n"), std::string::npos);
+}
+
 // The ways to go on after a few moves that count something.
 void newGameByMenu() {
     tapThroughFrames(Point(20, 10));  // "Game"
@@ -527,13 +591,113 @@ TEST_F(Resume, AGameRestartedByTheKeyStillCountsAsMovedIn) {
         },
         testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(kept(kStoredGame),
-              "Korvalis Freecell: the game in progress\ngame 1\nmoved yes\nundone 0\naces\nmoves\n");
+              "Korvalis Freecell: the game in progress\ngame 1\nmoved yes\nundone 0\naces\nplayed 0\nmoves\n");
     beginRun(context);
     std::unique_ptr<GameContext> owned(context);
     startPlaying();
     EXPECT_EQ(gameBoard().currentMove, -1);
     newGameByMenu();
     EXPECT_EQ(figures(), "played 1 won 0 streak 0 longest 0 won list lost list 1");
+}
+
+// The files a run saves, by their names under the root.
+std::vector<std::string> savedFiles() {
+    return {"registry.reg", TestDeviceRoot::kWonGamesFile, kStoredGame};
+}
+
+// Every card home, by any move home that is there to make; autoplay sends the rest.
+void sendTheRestHome() {
+    for (int round = 0; round < 52 && settingsRecord().state == AppState::playing; ++round) {
+        for (char pile : std::string("12345678abcd")) {
+            if (settingsRecord().state == AppState::playing) {
+                typeKeys(std::string(1, pile) + "h");
+            }
+        }
+    }
+}
+
+// A kill at any step of the saves the winning move makes (its history, autoplay's, the won
+// games, the registry, the history let go). The next start has counted the win once; or, killed
+// before the win reached the disk, it shows the board as a save before left it, and the win
+// made there counts once. A start after that counts nothing more.
+TEST_F(Resume, AKillAtAnyStepOfTheWinningMoveLeavesTheWinCountedOnce) {
+    root_.write("registry.reg", registryWithoutFlights());
+    GameContext* context = nullptr;
+    EXPECT_EXIT(
+        {
+            beginRun(context);
+            startPlaying();
+            for (const std::string& move : gameOneSolution()) {
+                std::vector<std::string> before;
+                for (const std::string& name : savedFiles()) {
+                    before.push_back(kept(name));
+                }
+                typeKeys(move);
+                if (settingsRecord().state == AppState::won) {
+                    keep("winning move", move);
+                    for (size_t k = 0; k < before.size(); ++k) {
+                        keep("before/" + std::to_string(k), before[k]);
+                    }
+                    _exit(0);
+                }
+            }
+            _exit(1);
+        },
+        testing::ExitedWithCode(0), "");
+    const std::string winningMove = kept("winning move");
+    const std::string wonOnce = "played 1 won 1 streak 1 longest 1 won list 1 lost list";
+
+    int countedByTheStart = 0;
+    int wonAgain = 0;
+    bool finished = false;
+    for (int step = 1; !finished && step < 400; ++step) {
+        SCOPED_TRACE("killed at save step " + std::to_string(step));
+        for (size_t k = 0; k < savedFiles().size(); ++k) {
+            keep(savedFiles()[k], kept("before/" + std::to_string(k)));
+        }
+        std::filesystem::remove(root_.path / "finished");
+        EXPECT_EXIT(
+            {
+                beginRun(context);
+                startPlaying();
+                setKilledAtSaveStep(step);
+                typeKeys(winningMove);
+                for (int frame = 0; frame < 300; ++frame) {
+                    runFrame();
+                }
+                setKilledAtSaveStep(0);
+                keep("finished", "");
+                _exit(0);
+            },
+            [](int status) {
+                return (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ||
+                       (WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            },
+            "");
+        finished = root_.exists("finished");
+
+        for (int start = 0; start < 2; ++start) {
+            beginRun(context);
+            std::unique_ptr<GameContext> owned(context);
+            startPlaying();
+            EXPECT_FALSE(anyCopyKeptAside());
+            if (start == 0 && figures() != wonOnce) {
+                ASSERT_EQ(figures(), "played 0 won 0 streak 0 longest 0 won list lost list");
+                ASSERT_EQ(settingsRecord().state, AppState::playing);
+                ASSERT_FALSE(finished);
+                sendTheRestHome();
+                ++wonAgain;
+            } else if (start == 0 && !finished) {
+                ++countedByTheStart;
+            }
+            ASSERT_EQ(figures(), wonOnce);
+        }
+    }
+    EXPECT_TRUE(finished) << "the winning move never ended unkilled";
+    EXPECT_GT(countedByTheStart, 0);
+    EXPECT_GT(wonAgain, 0);
+    std::printf("%d kills left the win to the next start, %d left the game to win again\n", countedByTheStart,
+                wonAgain);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, GoOnAfterResuming,

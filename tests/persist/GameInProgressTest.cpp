@@ -40,14 +40,33 @@ TEST(GameInProgressText, IsWrittenForAPersonAndReadBack) {
     EXPECT_EQ(read, fresh);
 }
 
-TEST(GameInProgressText, AcceptsTheLineEndsOfAnotherSystem) {
-    std::string text = kWritten;
-    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) {
-        text.insert(at, "\r");
+// Another system's line ends, an editor's byte-order mark and blank lines at the end.
+TEST(GameInProgressText, AcceptsWhatAnotherSystemOrAnEditorAdds) {
+    std::string crlf = kWritten;
+    for (size_t at = crlf.find('\n'); at != std::string::npos; at = crlf.find('\n', at + 2)) {
+        crlf.insert(at, "\r");
     }
+    const std::string texts[] = {crlf, "\xEF\xBB\xBF" + std::string(kWritten), std::string(kWritten) + "\n",
+                                 std::string(kWritten) + "\r\n\r\n\n", "\xEF\xBB\xBF" + crlf + "\r\n"};
+    for (const std::string& text : texts) {
+        GameInProgress read;
+        ASSERT_TRUE(readGameInProgressText(text, read)) << text;
+        EXPECT_EQ(read, written());
+    }
+}
+
+// The count of games played is written when known, and a file without it, as an older version
+// wrote, is read.
+TEST(GameInProgressText, KeepsTheCountOfGamesPlayedWhenItIsKnown) {
+    GameInProgress counted = written();
+    counted.gamesPlayed = 17;
+    std::string text = gameInProgressText(counted);
+    EXPECT_NE(text.find("aces 3 1\nplayed 17\nmoves\n"), std::string::npos) << text;
     GameInProgress read;
     ASSERT_TRUE(readGameInProgressText(text, read));
-    EXPECT_EQ(read, written());
+    EXPECT_EQ(read, counted);
+    ASSERT_TRUE(readGameInProgressText(kWritten, read));
+    EXPECT_EQ(read.gamesPlayed, -1);
 }
 
 // Each text is the written one with one line changed, or cut short.
@@ -80,6 +99,11 @@ TEST(GameInProgressText, RefusesWhatItCouldNotHaveWritten) {
         with("a5\n", "a5 \n"),
         with("a5\n", "\n"),
         with("3h\n", std::string("3\0h\n", 4)),
+        with("a5\n", "\na5\n"),
+        with("moves\n", "played\nmoves\n"),
+        with("moves\n", "played 1x\nmoves\n"),
+        with("moves\n", "played 1\n"),
+        with("aces 3 1\n", "aces 3 1\n\xEF\xBB\xBF"),
         std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
     };
     for (const std::string& text : damaged) {
@@ -114,6 +138,27 @@ TEST_F(GameInProgressFile, IsReplacedWholeAndEmptiedForNoGame) {
     saveGameInProgress(nullptr);
     EXPECT_EQ(root_.read(kFile), "");
     EXPECT_EQ(load(), StoredGame::none);
+}
+
+// The writer keeps to the bound the reader keeps to: a game as large as the file may be is
+// written and read back; a larger one is not written, the file keeps the game it held, and the
+// failed save is told.
+TEST_F(GameInProgressFile, TheWriterKeepsToTheReadersBound) {
+    GameInProgress largest{1, true, {}, 0, {}};
+    size_t moves = (kMostGameInProgressBytes - gameInProgressText(largest).size()) / 3;
+    largest.moves.assign(moves, PileMove{'1', 'a'});
+    ASSERT_LE(gameInProgressText(largest).size(), kMostGameInProgressBytes);
+    saveGameInProgress(&largest);
+    ASSERT_EQ(load(), StoredGame::found);
+    EXPECT_EQ(game_, largest);
+
+    GameInProgress larger = largest;
+    larger.moves.push_back(PileMove{'a', '1'});
+    testing::internal::CaptureStderr();
+    saveGameInProgress(&larger);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("File too large"), std::string::npos);
+    ASSERT_EQ(load(), StoredGame::found);
+    EXPECT_EQ(game_, largest);
 }
 
 TEST_F(GameInProgressFile, TooLargeOrDamagedIsKeptAside) {

@@ -168,17 +168,19 @@ TEST(RegistryFile, DeletingAKeyLeavesTheOthers) {
     EXPECT_NE(root.registryText().find("InstallDir"), std::string::npos);
 }
 
-// A link to a plain file is written through; a link to anything else is replaced, never what it
-// leads to.
-TEST(RegistryFile, AWriteThroughALinkReachesThePlainFileItLeadsTo) {
+// A link at the registry's name is read through, and the first write replaces it by the file:
+// nothing it leads to, a plain file or not, is ever written.
+TEST(RegistryFile, AWriteReplacesALinkAndNeverWhatItLeadsTo) {
     TestDeviceRoot root(false);
     root.write("kept/registry.reg", TestDeviceRoot::installedRegistry());
     std::filesystem::create_symlink(root.path / "kept/registry.reg", root.path / "registry.reg");
     RegistryKey* key = createRegistryKey(kKey);
     setRegistryNumber(key, u"GameNum", 3);
     ASSERT_TRUE(closeRegistryKey(key));
-    EXPECT_TRUE(std::filesystem::is_symlink(root.path / "registry.reg"));
-    EXPECT_NE(root.read("kept/registry.reg").find("\"GameNum\"=dword:00000003"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::is_symlink(root.path / "registry.reg"));
+    EXPECT_NE(root.registryText().find("\"GameNum\"=dword:00000003"), std::string::npos);
+    EXPECT_NE(root.registryText().find("InstallDir"), std::string::npos) << "what the link led to was read";
+    EXPECT_EQ(root.read("kept/registry.reg"), TestDeviceRoot::installedRegistry());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root.path / "kept"), {}), 1);
 
     std::filesystem::remove(root.path / "registry.reg");

@@ -10,17 +10,17 @@
 namespace {
 
 // What a save killed midway leaves: a hidden file named for the saved file and six random
-// characters, beside the file or beside the file its link leads to.
+// characters, beside the file; a save never writes beside what a link at its name leads to.
 TEST(AtomicReplace, StaleTemporaryFilesOfTheSavedFilesAreRemovedAndNothingElse) {
     TestDeviceRoot root;
     const std::string folder = "Program Files/Tarnwick Software/Korvalis/";
     root.write("Elsewhere/games.bin", "");
     std::filesystem::remove(root.path / TestDeviceRoot::kWonGamesFile);
     std::filesystem::create_symlink(root.path / "Elsewhere/games.bin", root.path / TestDeviceRoot::kWonGamesFile);
-    const std::string stale[] = {".registry.reg.Ab12Cd", ".registry.reg.bad.Zz99yY", folder + ".GamesWon.txt.x0X0x0",
-                                 "Elsewhere/.games.bin.Qw34Er"};
+    const std::string stale[] = {".registry.reg.Ab12Cd", ".registry.reg.bad.Zz99yY", folder + ".GamesWon.txt.x0X0x0"};
     const std::string kept[] = {".registry.reg.short", ".registry.reg.Ab12C_", ".other.txt.Ab12Cd", "registry.reg.Ab12Cd",
-                                folder + ".Korvalis_Images.bmp.Ab12Cd", "Elsewhere/.other.bin.Qw34Er"};
+                                folder + ".Korvalis_Images.bmp.Ab12Cd", "Elsewhere/.other.bin.Qw34Er",
+                                "Elsewhere/.games.bin.Qw34Er"};
     for (const std::string& name : stale) {
         root.write(name, "half a save");
     }

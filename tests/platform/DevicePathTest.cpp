@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+
+#include "tests/support/TestDeviceRoot.h"
 
 namespace {
 
@@ -63,3 +67,28 @@ TEST(DeviceRoot, WithoutHomeTheUserDatabaseNamesTheHomeFolder) {
 }
 
 }  // namespace
+
+mode_t folderMode(const std::filesystem::path& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+// A root may be named under a folder others share, so one the game makes is its owner's alone;
+// the folders above it are made as usual, and a root the player made keeps its permissions.
+TEST(DeviceRoot, ARootTheGameMakesIsPrivateToItsOwner) {
+    TestDeviceRoot scratch(false);
+    const std::filesystem::path root = scratch.path / "shared/korvalis";
+    setenv("KORVALIS_ROOT", (root.string() + "/").c_str(), 1);
+    mode_t mask = ::umask(022);
+    EXPECT_TRUE(makeDeviceRoot());
+    EXPECT_EQ(folderMode(root), 0700u);
+    EXPECT_EQ(folderMode(scratch.path / "shared"), 0755u);
+    ::chmod(root.c_str(), 0750);
+    EXPECT_TRUE(makeDeviceRoot());
+    EXPECT_EQ(folderMode(root), 0750u);
+    ::umask(mask);
+
+    setenv("KORVALIS_ROOT", (scratch.path / "shared/korvalis/file").c_str(), 1);
+    scratch.write("shared/korvalis/file", "");
+    EXPECT_FALSE(makeDeviceRoot());
+}

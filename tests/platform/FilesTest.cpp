@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/AtomicReplace.h"
 #include "platform/FileFaults.h"
 #include "tests/support/TestDeviceRoot.h"
 
@@ -106,19 +107,66 @@ TEST_F(Files, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryBehind) {
     EXPECT_EQ(entriesIn(root_.path / "Windows"), 1);
 }
 
-// A player who keeps the file elsewhere and links it in keeps the link.
-TEST_F(Files, ASaveThroughALinkReplacesTheFileItLeadsTo) {
-    root_.write("Elsewhere/real.bin", "0123456789");
-    std::filesystem::create_symlink(root_.path / "Elsewhere/real.bin", root_.path / "Windows/linked.bin");
-    DeviceFile* file = openFileForWriting(u"\\Windows\\linked.bin");
-    ASSERT_NE(file, nullptr);
-    EXPECT_EQ(writeFile(file, "abc", 3), 3u);
-    setEndOfFile(file);
-    EXPECT_TRUE(closeFile(file));
-    EXPECT_TRUE(std::filesystem::is_symlink(root_.path / "Windows/linked.bin"));
-    EXPECT_EQ(root_.read("Elsewhere/real.bin"), "abc");
+mode_t modeOf(const std::filesystem::path& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+// A link planted at a saved file's name never has what it leads to written: the save puts a
+// plain file in its place, no more readable than what the link led to.
+TEST_F(Files, ASaveReplacesALinkByAFileAndLeavesWhatItLedToAlone) {
+    struct Case {
+        mode_t ledTo;
+        mode_t saved;
+    };
+    for (Case c : {Case{0600, 0600}, Case{0666, 0644}, Case{0640, 0640}}) {
+        SCOPED_TRACE(c.ledTo);
+        root_.write("Elsewhere/real.bin", "0123456789");
+        ::chmod((root_.path / "Elsewhere/real.bin").c_str(), c.ledTo);
+        std::filesystem::remove(root_.path / "Windows/linked.bin");
+        std::filesystem::create_symlink(root_.path / "Elsewhere/real.bin", root_.path / "Windows/linked.bin");
+        DeviceFile* file = openFileForWriting(u"\\Windows\\linked.bin");
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(writeFile(file, "abc", 3), 3u);
+        EXPECT_TRUE(closeFile(file));
+        EXPECT_FALSE(std::filesystem::is_symlink(root_.path / "Windows/linked.bin"));
+        EXPECT_EQ(root_.read("Windows/linked.bin"), "abc3456789");
+        EXPECT_EQ(modeOf(root_.path / "Windows/linked.bin"), c.saved);
+        EXPECT_EQ(root_.read("Elsewhere/real.bin"), "0123456789");
+        EXPECT_EQ(modeOf(root_.path / "Elsewhere/real.bin"), c.ledTo);
+    }
     EXPECT_EQ(entriesIn(root_.path / "Elsewhere"), 1);
     EXPECT_EQ(entriesIn(root_.path / "Windows"), 2);
+
+    std::filesystem::create_symlink(root_.path / "Elsewhere/real.bin", root_.path / "Windows/replaced.txt");
+    EXPECT_TRUE(replaceHostFile((root_.path / "Windows/replaced.txt").string(), "new"));
+    EXPECT_FALSE(std::filesystem::is_symlink(root_.path / "Windows/replaced.txt"));
+    EXPECT_EQ(root_.read("Windows/replaced.txt"), "new");
+    EXPECT_EQ(root_.read("Elsewhere/real.bin"), "0123456789");
+}
+
+// A plain file keeps its permissions through a save; a copy kept aside has them too, whether it
+// is a second name or, behind a link, a copy of the bytes.
+TEST_F(Files, SavesAndKeptCopiesAreNoMoreReadableThanTheOriginal) {
+    ::chmod((root_.path / "Windows/data.bin").c_str(), 0600);
+    DeviceFile* file = openFileForWriting(u"\\Windows\\data.bin");
+    writeFile(file, "x", 1);
+    EXPECT_TRUE(closeFile(file));
+    EXPECT_EQ(modeOf(root_.path / "Windows/data.bin"), 0600u);
+
+    EXPECT_TRUE(keepBadCopy(u"\\Windows\\data.bin"));
+    EXPECT_EQ(root_.read("Windows/data.bin.bad"), "x123456789");
+    EXPECT_EQ(modeOf(root_.path / "Windows/data.bin.bad"), 0600u);
+
+    root_.write("Elsewhere/secret.bin", "secret");
+    ::chmod((root_.path / "Elsewhere/secret.bin").c_str(), 0600);
+    std::filesystem::create_symlink(root_.path / "Elsewhere/secret.bin", root_.path / "Windows/linked.bin");
+    EXPECT_TRUE(keepBadCopy(u"\\Windows\\linked.bin"));
+    const std::filesystem::path bad = root_.path / "Windows/linked.bin.bad";
+    EXPECT_EQ(root_.read("Windows/linked.bin.bad"), "secret");
+    EXPECT_EQ(modeOf(bad), 0600u);
+    EXPECT_EQ(std::filesystem::hard_link_count(bad), 1u) << "the copy is a name of what the link leads to";
+    EXPECT_EQ(std::filesystem::hard_link_count(root_.path / "Elsewhere/secret.bin"), 1u);
 }
 
 // A disk that fills up is told on standard error once, and again only after a save went through.

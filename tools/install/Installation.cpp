@@ -21,7 +21,9 @@ const char16_t* const kInstallFolder = u"\\Program Files\\Tarnwick Software\\Kor
 // Far more than the largest picture or sound the build makes.
 constexpr size_t kMostAssetBytes = 64u << 20;
 
+// The root first, so one made here is private to its owner.
 bool makeFolders(std::string& problem) {
+    makeDeviceRoot();
     std::error_code error;
     for (const char16_t* folder : {u"\\Windows", kInstallFolder}) {
         fs::create_directories(*hostPathFor(folder), error);
