@@ -15,8 +15,8 @@ TEST_F(Loop, ATapOnTheSplashGoesToTheDealAndTheNextFrameDeals) {
     headless::scheduleStylusUp(now() + 4, 50, 60);
     runFrame();
     fake::clearCalls();
-    runFrame();  // the press is delivered at the release point
-    EXPECT_EQ(fake::calls(), (Calls{"menuBar.stylusDown(50,60)", "drawSplash"}));
+    runFrame();  // the press is delivered where it was made
+    EXPECT_EQ(fake::calls(), (Calls{"menuBar.stylusDown(10,20)", "drawSplash"}));
     fake::clearCalls();
     runFrame();  // then the release ends the splash, and the board is drawn and dealt
     EXPECT_EQ(fake::calls(), (Calls{"rebuildBoardBackground(5)", "drawBoard", "startDealAnimation"}));
