@@ -75,6 +75,19 @@ protected:
         }
     }
 
+    // The same gesture arriving all in one frame's wait, as a fast drag does, or one made while
+    // cards fly (their flights take no messages).
+    static void dragAllAtOnce(Point from, Point to) {
+        uint32_t now = GetTickCount();
+        headless::scheduleStylusDown(now + 1, from.x, from.y);
+        headless::scheduleStylusMove(now + 2, (from.x + to.x) / 2, (from.y + to.y) / 2 + 6);
+        headless::scheduleStylusMove(now + 3, to.x, to.y);
+        headless::scheduleStylusUp(now + 4, to.x, to.y);
+        for (int k = 0; k < 6; ++k) {
+            runFrame();
+        }
+    }
+
     static void dragPiles(const std::string& move) {
         dragThroughFrames(pilePoint(move[0], nullptr), pilePoint(move[1], topOf(move[0])));
     }
@@ -180,6 +193,21 @@ TEST_F(Drag, EachDropMakesTheMoveTwoTapsMakeAndUndoesAsTheyDo) {
         c.layOut(gameBoard());
         EXPECT_EQ(dragged.afterMove != board(), c.moves) << c.what;
         EXPECT_EQ(gameBoard().sourceKind, kNoPile) << c.what << ": the cards went back";
+    }
+}
+
+// However late the frames read it, a gesture is the one the stylus made: each of its events
+// keeps its place, so the press lifts the card it was made on and the release drops it.
+TEST_F(Drag, ADragThatArrivesAllAtOnceIsTheSameDrag) {
+    settingsRecord().autoplayEnabled = 0;
+    for (std::string move : {"5c", "12", "a4", "14"}) {
+        Outcome spaced = play(layOutEveryKindOfMove, [&] { dragPiles(move); });
+        Outcome atOnce = play(layOutEveryKindOfMove, [&] {
+            dragAllAtOnce(pilePoint(move[0], nullptr), pilePoint(move[1], topOf(move[0])));
+        });
+        EXPECT_EQ(atOnce.afterMove, spaced.afterMove) << move;
+        EXPECT_EQ(atOnce.sounds, spaced.sounds) << move;
+        EXPECT_EQ(gameBoard().sourceKind, kNoPile) << move;
     }
 }
 
