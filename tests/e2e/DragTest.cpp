@@ -63,26 +63,15 @@ protected:
         return topCard(game, name - '1');
     }
 
-    // Press, two movements and the release, each in a frame's wait of its own.
-    static void dragThroughFrames(Point from, Point to) {
-        uint32_t now = GetTickCount();
-        headless::scheduleStylusDown(now + 1, from.x, from.y);
-        headless::scheduleStylusMove(now + 21, (from.x + to.x) / 2, (from.y + to.y) / 2 + 6);
-        headless::scheduleStylusMove(now + 41, to.x, to.y);
-        headless::scheduleStylusUp(now + 61, to.x, to.y);
-        for (int k = 0; k < 6; ++k) {
-            runFrame();
-        }
-    }
-
-    // The same gesture arriving all in one frame's wait, as a fast drag does, or one made while
-    // cards fly (their flights take no messages).
-    static void dragAllAtOnce(Point from, Point to) {
-        uint32_t now = GetTickCount();
-        headless::scheduleStylusDown(now + 1, from.x, from.y);
-        headless::scheduleStylusMove(now + 2, (from.x + to.x) / 2, (from.y + to.y) / 2 + 6);
-        headless::scheduleStylusMove(now + 3, to.x, to.y);
-        headless::scheduleStylusUp(now + 4, to.x, to.y);
+    // Press, two movements and the release, each in a frame's wait of its own; or, a
+    // millisecond apart, all in one wait, as a fast drag arrives, or one made while cards fly
+    // (their flights take no messages).
+    static void dragThroughFrames(Point from, Point to, uint32_t apart = 20) {
+        uint32_t now = GetTickCount() + 1;
+        headless::scheduleStylusDown(now, from.x, from.y);
+        headless::scheduleStylusMove(now + apart, (from.x + to.x) / 2, (from.y + to.y) / 2 + 6);
+        headless::scheduleStylusMove(now + 2 * apart, to.x, to.y);
+        headless::scheduleStylusUp(now + 3 * apart, to.x, to.y);
         for (int k = 0; k < 6; ++k) {
             runFrame();
         }
@@ -203,7 +192,7 @@ TEST_F(Drag, ADragThatArrivesAllAtOnceIsTheSameDrag) {
     for (std::string move : {"5c", "12", "a4", "14"}) {
         Outcome spaced = play(layOutEveryKindOfMove, [&] { dragPiles(move); });
         Outcome atOnce = play(layOutEveryKindOfMove, [&] {
-            dragAllAtOnce(pilePoint(move[0], nullptr), pilePoint(move[1], topOf(move[0])));
+            dragThroughFrames(pilePoint(move[0], nullptr), pilePoint(move[1], topOf(move[0])), 1);
         });
         EXPECT_EQ(atOnce.afterMove, spaced.afterMove) << move;
         EXPECT_EQ(atOnce.sounds, spaced.sounds) << move;
