@@ -132,7 +132,9 @@ void takeFrameInput(GameBoard& game, uint32_t frameInput) {
             continue;
         }
         if (stylusTaken) {
+            // What waits is the next frame's input: that frame draws what it does.
             putInputBack(event);
+            noteInput();
             break;
         }
         stylusTaken = true;
