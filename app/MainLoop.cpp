@@ -37,8 +37,7 @@ bool isOnScreen(Point point) {
 }
 
 // One event of the stylus at its own position. A press that arrives while an earlier one is
-// tracked is not delivered; the next release ends the earlier press. A release or movement
-// with no press tracked reaches no one.
+// tracked is not delivered; the next release ends the earlier press.
 void deliverStylus(GameBoard& game, const InputEvent& event) {
     uint8_t& penTracking = gameContext().penTracking;
     Point at(event.x, event.y);
@@ -54,6 +53,13 @@ void deliverStylus(GameBoard& game, const InputEvent& event) {
         noteInput();
         onStylusMove(game, at);
     }
+}
+
+// Whether the event is a frame's one stylus event: a press always, as the handheld took one a
+// frame whether it delivered it or not; a release or a movement only while a press is tracked,
+// as the others reach no one.
+bool isTheFramesStylus(const InputEvent& event) {
+    return event.kind == InputKind::press || gameContext().penTracking == 1;
 }
 
 // Movements that came one after another are one: the stylus is where the last one put it.
@@ -129,6 +135,9 @@ void takeFrameInput(GameBoard& game, uint32_t frameInput) {
     for (InputEvent event; takeInputUpTo(frameInput, event);) {
         if (event.kind == InputKind::key) {
             actOnKey(game, event.code);
+            continue;
+        }
+        if (!isTheFramesStylus(event)) {
             continue;
         }
         if (stylusTaken) {

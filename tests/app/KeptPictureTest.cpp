@@ -73,12 +73,14 @@ TEST_F(KeptPicture, ATapIsDrawnInTheFrameTheBoardTakesIt) {
 }
 
 // Input that waits behind the stylus's one event a frame is input of the frame that takes it:
-// two stray releases and a Left in one wait, and the undo two frames later is drawn.
+// with the stylus held, two more presses (a release the system lost) and a Left in one wait,
+// and the undo two frames later is drawn.
 TEST_F(KeptPicture, InputLeftForALaterFrameIsDrawnWhereItActs) {
     playMovesOnABareBoard(1);
+    headless::scheduleStylusDown(now() + 1, 50, 150);
     framesDrawn(3);
-    headless::scheduleStylusUp(now() + 1, 50, 150);
-    headless::scheduleStylusUp(now() + 2, 50, 150);
+    headless::scheduleStylusDown(now() + 1, 50, 150);
+    headless::scheduleStylusDown(now() + 2, 50, 150);
     headless::scheduleKeyDown(now() + 3, 37);
     EXPECT_EQ(framesDrawn(4), "DDD-");
     EXPECT_EQ(currentMove(), -1);
