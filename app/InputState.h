@@ -73,7 +73,8 @@ bool takeKeyAfter(uint32_t serial, int32_t& code);
 // still ends a press the frame loop follows, and nothing takes it for a tap.
 void dropInputAfter(uint32_t serial);
 
-// Read by the message boxes; the take clears what it returns.
+// The press a box waits for, and F4 and F3 held, read once a frame; each take clears what it
+// returns.
 bool takeStylusPress();
 bool takeSuspendF4();
 bool takeSuspendF3();
