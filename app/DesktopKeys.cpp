@@ -1,16 +1,25 @@
 #include "app/DesktopKeys.h"
 
-#include <vector>
-
 #include "app/Advice.h"
 #include "app/AppStates.h"
 #include "app/GameContext.h"
-#include "app/InputState.h"
 #include "persist/SettingsRecord.h"
+#include "platform/KeyCodes.h"
 #include "rules/GameBoard.h"
 #include "rules/NamedPile.h"
 
 namespace {
+
+// The pile a key names, or 0: the digits 1 to 8 and the letters A to D and H.
+char pileNamedBy(int32_t code) {
+    if (code >= key::digit(1) && code <= key::digit(8)) {
+        return static_cast<char>(code);
+    }
+    if ((code >= key::letter('A') && code <= key::letter('D')) || code == key::letter('H')) {
+        return static_cast<char>(code - key::letterA + 'a');
+    }
+    return 0;
+}
 
 bool boardInView() {
     MenuBar& bar = menuBar();
@@ -39,28 +48,24 @@ bool readyForQuestions() {
 
 }  // namespace
 
-void actOnDesktopKeys(GameBoard& game) {
-    // The keys typed before this frame; those typed while their moves fly are dropped at the
-    // end of the frame, as a tap then would be.
-    std::vector<char> piles;
-    for (char pile = 0; takePileKey(pile);) {
-        piles.push_back(pile);
+void actOnDesktopKey(GameBoard& game, int32_t code) {
+    if (!boardInView()) {
+        return;
     }
-    bool question = takeWinQuestion();
-    bool hint = takeHint();
+    if (char pile = pileNamedBy(code)) {
+        actOnPileKey(game, pile);
+    }
     Advice* advice = gameContext().advice.get();
-    if (boardInView()) {
-        for (char pile : piles) {
-            actOnPileKey(game, pile);
-        }
-        if (advice != nullptr && question && readyForQuestions()) {
-            advice->askWhetherWinnable(game);
-        }
-        if (advice != nullptr && hint && readyForQuestions()) {
-            advice->askForHint(game);
-        }
+    if (advice != nullptr && code == key::f1 && readyForQuestions()) {
+        advice->askWhetherWinnable(game);
     }
-    if (advice != nullptr) {
+    if (advice != nullptr && code == key::f2 && readyForQuestions()) {
+        advice->askForHint(game);
+    }
+}
+
+void followAdvice(GameBoard& game) {
+    if (Advice* advice = gameContext().advice.get()) {
         advice->lookForAnswer(game, boardInView() && settingsRecord().state == AppState::playing);
     }
 }

@@ -32,8 +32,9 @@ public:
     void renderFrame() override { ::renderFrame(gameBoard(), GetScreenSurface()); }
     void pumpMessages() override { ::pumpMessages(); }
     bool takeStylusPress() override { return ::takeStylusPress(); }
-    uint32_t lastKeySerial() override { return ::lastKeySerial(); }
-    bool takeKeyPressAfter(int32_t code, uint32_t serial) override { return ::takeKeyPressAfter(code, serial); }
+    uint32_t lastInputSerial() override { return ::lastInputSerial(); }
+    bool takeKeyAfter(uint32_t serial, int32_t& code) override { return ::takeKeyAfter(serial, code); }
+    void dropInputAfter(uint32_t serial) override { ::dropInputAfter(serial); }
     Point stylusPosition() override { return Point(gameContext().input.stylusX, gameContext().input.stylusY); }
     bool penDown() override { return gameContext().input.penDown; }
     bool closeHeld() override { return gameContext().closeHeld; }

@@ -1,10 +1,15 @@
 #include "app/InputState.h"
 
+#include <algorithm>
+
 #include "app/GameContext.h"
 #include "app/Suspension.h"
 #include "platform/KeyCodes.h"
 
 namespace {
+
+// A release moved here is off the screen to every reader, as one the stylus made there.
+constexpr int32_t kOffScreen = 0xFFFF;
 
 int32_t keyCode(uint32_t first) {
     return static_cast<int16_t>(first & 0xFFFF);
@@ -24,36 +29,27 @@ bool take(bool& flag) {
     return was;
 }
 
-// The pile a key names, or 0: the digits 1 to 8 and the letters A to D and H.
-char pileNamedBy(int32_t code) {
-    if (code >= key::digit(1) && code <= key::digit(8)) {
-        return static_cast<char>(code);
-    }
-    if ((code >= key::letter('A') && code <= key::letter('D')) || code == key::letter('H')) {
-        return static_cast<char>(code - key::letterA + 'a');
-    }
-    return 0;
+bool cameAfter(const InputEvent& event, uint32_t serial) {
+    return static_cast<int32_t>(event.serial - serial) > 0;
 }
 
-// Keys typed faster than the frames come are kept in order; beyond the room they are dropped.
-void addPileKey(InputState& input, char pile) {
-    if (input.pileKeyCount < static_cast<int32_t>(sizeof input.pileKeys)) {
-        input.pileKeys[input.pileKeyCount++] = pile;
+// Full, the oldest movement makes room; with none waiting the queue grows, as what remains
+// is what the player pressed.
+void makeRoom(std::deque<InputEvent>& events) {
+    if (events.size() < kInputRoom) {
+        return;
     }
-}
-
-void queueKeyPress(InputState& input, int32_t code) {
-    ++input.keySerial;
-    if (input.keyPressCount < static_cast<int32_t>(sizeof input.keyPresses / sizeof input.keyPresses[0])) {
-        input.keyPresses[input.keyPressCount++] = KeyPress{code, input.keySerial};
+    auto oldestMove =
+        std::find_if(events.begin(), events.end(), [](const InputEvent& e) { return e.kind == InputKind::move; });
+    if (oldestMove != events.end()) {
+        events.erase(oldestMove);
     }
 }
 
-void removeKeyPress(InputState& input, int32_t index) {
-    --input.keyPressCount;
-    for (int32_t k = index; k < input.keyPressCount; ++k) {
-        input.keyPresses[k] = input.keyPresses[k + 1];
-    }
+void queueInput(InputKind kind, int32_t code, uint32_t position) {
+    InputState& input = inputState();
+    makeRoom(input.events);
+    input.events.push_back(InputEvent{kind, code, positionX(position), positionY(position), ++input.serial});
 }
 
 }  // namespace
@@ -86,36 +82,7 @@ void inputKeyDown(uint32_t first) {
         suspendGame();
         return;
     }
-    queueKeyPress(input, code);
-}
-
-void actOnHandheldKey(int32_t code) {
-    InputState& input = inputState();
-    // Every comparison is made, so a code stored twice sets both commands.
-    if (code == input.upKey) {
-        input.restartCommand = true;
-    }
-    if (code == input.downKey) {
-        input.exitCommand = true;
-    }
-    if (code == input.leftKey) {
-        input.undoCommand = true;
-    }
-    if (code == input.rightKey) {
-        input.redoCommand = true;
-    }
-    if (code == input.buttonAKey) {
-        input.suspendCommandA = true;
-    }
-    if (char pile = pileNamedBy(code)) {
-        addPileKey(input, pile);
-    }
-    if (code == key::f1) {
-        input.winQuestionCommand = true;
-    }
-    if (code == key::f2) {
-        input.hintCommand = true;
-    }
+    queueInput(InputKind::key, code, 0);
 }
 
 void inputKeyUp(uint32_t first) {
@@ -135,76 +102,69 @@ void inputStylusPress(uint32_t position) {
     input.stylusY = positionY(position);
     input.pressPending = true;
     input.penDown = true;
+    queueInput(InputKind::press, 0, position);
 }
 
-// The release overwrites the press position: the loop delivers it where the stylus left.
+// The boxes read the stylus where it was last pressed or lifted; the queue keeps each place.
 void inputStylusRelease(uint32_t position) {
     InputState& input = inputState();
     input.stylusX = positionX(position);
     input.stylusY = positionY(position);
     input.penDown = false;
+    queueInput(InputKind::release, 0, position);
 }
 
 void inputStylusMove(uint32_t position) {
-    InputState& input = inputState();
-    input.moveX = positionX(position);
-    input.moveY = positionY(position);
+    queueInput(InputKind::move, 0, position);
 }
 
-bool takeKeyPress(int32_t& code) {
-    InputState& input = inputState();
-    if (input.keyPressCount == 0) {
+uint32_t lastInputSerial() {
+    return inputState().serial;
+}
+
+bool takeInputUpTo(uint32_t serial, InputEvent& event) {
+    std::deque<InputEvent>& events = inputState().events;
+    if (events.empty() || cameAfter(events.front(), serial)) {
         return false;
     }
-    code = input.keyPresses[0].code;
-    removeKeyPress(input, 0);
+    event = events.front();
+    events.pop_front();
     return true;
 }
 
-bool takeKeyPressAfter(int32_t code, uint32_t serial) {
-    InputState& input = inputState();
-    for (int32_t k = 0; k < input.keyPressCount; ++k) {
-        const KeyPress& press = input.keyPresses[k];
-        if (press.code == code && static_cast<int32_t>(press.serial - serial) > 0) {
-            removeKeyPress(input, k);
-            return true;
-        }
-    }
-    return false;
+void putInputBack(const InputEvent& event) {
+    inputState().events.push_front(event);
 }
 
-uint32_t lastKeySerial() {
-    return inputState().keySerial;
+bool takeKeyAfter(uint32_t serial, int32_t& code) {
+    std::deque<InputEvent>& events = inputState().events;
+    auto found = std::find_if(events.begin(), events.end(), [serial](const InputEvent& e) {
+        return e.kind == InputKind::key && cameAfter(e, serial);
+    });
+    if (found == events.end()) {
+        return false;
+    }
+    code = found->code;
+    events.erase(found);
+    return true;
+}
+
+void dropInputAfter(uint32_t serial) {
+    std::deque<InputEvent>& events = inputState().events;
+    auto first = std::find_if(events.begin(), events.end(), [serial](const InputEvent& e) { return cameAfter(e, serial); });
+    auto release = std::find_if(first, events.end(), [](const InputEvent& e) { return e.kind == InputKind::release; });
+    InputEvent kept = release != events.end() ? *release : InputEvent{};
+    bool keepRelease = release != events.end();
+    events.erase(first, events.end());
+    if (keepRelease) {
+        kept.x = kOffScreen;
+        kept.y = kOffScreen;
+        events.push_back(kept);
+    }
 }
 
 bool takeStylusPress() {
     return take(inputState().pressPending);
-}
-
-void clearMovePosition() {
-    InputState& input = inputState();
-    input.moveX = -1;
-    input.moveY = -1;
-}
-
-bool takeRestart() {
-    return take(inputState().restartCommand);
-}
-
-bool takeExit() {
-    return take(inputState().exitCommand);
-}
-
-bool takeUndo() {
-    return take(inputState().undoCommand);
-}
-
-bool takeRedo() {
-    return take(inputState().redoCommand);
-}
-
-bool takeSuspendA() {
-    return take(inputState().suspendCommandA);
 }
 
 bool takeSuspendF4() {
@@ -215,37 +175,7 @@ bool takeSuspendF3() {
     return take(inputState().suspendCommandF3);
 }
 
-bool takePileKey(char& pile) {
-    InputState& input = inputState();
-    if (input.pileKeyCount == 0) {
-        return false;
-    }
-    pile = input.pileKeys[0];
-    --input.pileKeyCount;
-    for (int32_t k = 0; k < input.pileKeyCount; ++k) {
-        input.pileKeys[k] = input.pileKeys[k + 1];
-    }
-    return true;
-}
-
-bool takeWinQuestion() {
-    return take(inputState().winQuestionCommand);
-}
-
-bool takeHint() {
-    return take(inputState().hintCommand);
-}
-
-void endFrameInput() {
-    InputState& input = inputState();
-    input.restartCommand = false;
-    input.exitCommand = false;
-    input.undoCommand = false;
-    input.redoCommand = false;
-    input.suspendCommandA = false;
-    input.pressPending = false;
-    input.pileKeyCount = 0;
-    input.winQuestionCommand = false;
-    input.hintCommand = false;
-    input.keyPressCount = 0;
+void endFrameInput(uint32_t frameInput) {
+    dropInputAfter(frameInput);
+    inputState().pressPending = false;
 }

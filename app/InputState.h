@@ -1,56 +1,53 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 
 #include "platform/Display.h"
 
-// A key that went down, numbered in the order keys came.
-struct KeyPress {
-    int32_t code = 0;
+// What the window procedure was handed: a key that went down, or the stylus pressed, moved
+// or lifted at its own position. Each is numbered in the order it came.
+enum class InputKind : uint8_t { key, press, move, release };
+
+struct InputEvent {
+    InputKind kind = InputKind::key;
+    int32_t code = 0;  // a key's code
+    int32_t x = 0;     // the stylus's position, each half as it came
+    int32_t y = 0;
     uint32_t serial = 0;
 };
 
-// The input gathered by the window procedure between frames. Keys wait in the order they came,
-// to be offered to an open menu, the active panel or a box before the game; a key none of them
-// takes becomes the game's command, a flag that stays set until it is read. The stylus is its
-// last positions and two flags.
+// The input gathered by the window procedure between frames. Keys and the stylus's events wait
+// in one queue in the order they came, each with its own position, for the frame to take one by
+// one; a box that waits takes from it what came after it opened. The stylus is also kept as the
+// boxes read it while they wait: its last position and two flags. F3 and F4 are held commands.
 struct InputState {
+    std::deque<InputEvent> events;
+    uint32_t serial = 0;
     int32_t stylusX = 0;
     int32_t stylusY = 0;
     bool pressPending = false;
     bool penDown = false;
-    int32_t moveX = 0;
-    int32_t moveY = 0;
     int32_t upKey = 0;
     int32_t downKey = 0;
     int32_t leftKey = 0;
     int32_t rightKey = 0;
     int32_t buttonAKey = 0;
-    bool restartCommand = false;
-    bool exitCommand = false;
-    bool undoCommand = false;
-    bool redoCommand = false;
-    bool suspendCommandA = false;
     bool suspendCommandF4 = false;
     bool suspendCommandF3 = false;
-    // The desktop's keys: the piles named since the last frame, in order, as the standard
-    // notation names them ('1' to '8', 'a' to 'd', 'h'); "Can I still win?"; a hint.
-    char pileKeys[8] = {};
-    int32_t pileKeyCount = 0;
-    bool winQuestionCommand = false;
-    bool hintCommand = false;
-    // Keys beyond the room are dropped, as keys typed faster than a player can are.
-    KeyPress keyPresses[16] = {};
-    int32_t keyPressCount = 0;
-    uint32_t keySerial = 0;
 };
+
+// Beyond this many waiting events the oldest movement of the stylus makes room: a movement is
+// only a position the next one replaces. Keys, presses and releases are never dropped.
+constexpr std::size_t kInputRoom = 4096;
 
 InputState& inputState();
 
 // Back to the initial values, with the key codes of the device's arrows and button A.
 void resetInputState(const DefaultKeys& keys);
 
-// Written by the window procedure. A key down waits to be offered; F3 and F4 also hold their
+// Written by the window procedure. A key down waits in the queue; F3 and F4 also hold their
 // commands while down, and the key that suspends at once suspends.
 void inputKeyDown(uint32_t first);
 void inputKeyUp(uint32_t first);
@@ -58,31 +55,30 @@ void inputStylusPress(uint32_t position);
 void inputStylusRelease(uint32_t position);
 void inputStylusMove(uint32_t position);
 
-// The game's meaning of a key no menu, panel or box took: the device's arrows and button A,
-// the piles ('1' to '8', 'A' to 'D', 'H'), F1 and F2. Other keys mean nothing to the game.
-void actOnHandheldKey(int32_t code);
+// The serial of the last event that came.
+uint32_t lastInputSerial();
 
-// Read by the main loop and the message boxes; each take clears what it returns.
-// The first key waiting.
-bool takeKeyPress(int32_t& code);
-// The first waiting press of that key that came after the given serial, as a box that opened
-// then takes it; the other keys wait on.
-bool takeKeyPressAfter(int32_t code, uint32_t serial);
-// The serial of the last key that came.
-uint32_t lastKeySerial();
+// The first waiting event, if it came no later than the given serial; the take removes it.
+bool takeInputUpTo(uint32_t serial, InputEvent& event);
+
+// Puts an event just taken back at the front, for a later frame.
+void putInputBack(const InputEvent& event);
+
+// The first waiting key that came after the given serial, as a box that opened then takes it;
+// events before it wait on, the stylus's after it too.
+bool takeKeyAfter(uint32_t serial, int32_t& code);
+
+// Drops every event that came after the given serial: what came while a box was up, or while
+// the frame's own work ran, never acts. A release among them stays, moved off the screen: it
+// still ends a press the frame loop follows, and nothing takes it for a tap.
+void dropInputAfter(uint32_t serial);
+
+// The press a box waits for, and F4 and F3 held, read once a frame; each take clears what it
+// returns.
 bool takeStylusPress();
-void clearMovePosition();
-bool takeRestart();
-bool takeExit();
-bool takeUndo();
-bool takeRedo();
-bool takeSuspendA();
 bool takeSuspendF4();
 bool takeSuspendF3();
-bool takePileKey(char& pile);
-bool takeWinQuestion();
-bool takeHint();
 
-// The end-of-frame clear: F4, F3, the pen and the positions are kept; keys typed while a box
-// was up are dropped with the other commands.
-void endFrameInput();
+// The end of the frame's own work: what came during it is dropped, and so is a press no box
+// took; F4, F3, the pen and its position are kept.
+void endFrameInput(uint32_t frameInput);

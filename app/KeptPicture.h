@@ -8,7 +8,7 @@
 // else and depends on no clock, and it changes only through input. Input is a window message,
 // or the stylus event the frame delivers from what the messages stored; a message's key command
 // acts in the next frame, and a stylus event is delivered in the next frame or follows a
-// delivery. So a frame keeps the picture when no input came since the previous frame began, and
+// delivery; what a frame leaves waiting for the next is input too. So a frame keeps the picture when no input came since the previous frame began, and
 // the frames after it have nothing to act on until input comes. A picture that changed with
 // time alone would have to be drawn anew.
 struct KeptPicture {

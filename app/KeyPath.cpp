@@ -1,13 +1,10 @@
 #include "app/KeyPath.h"
 
 #include "app/GameContext.h"
-#include "app/InputState.h"
 #include "persist/SettingsRecord.h"
 #include "ui/MenuBar.h"
 
-namespace {
-
-bool offerToMenuBar(int32_t code) {
+bool offerKey(int32_t code) {
     if (settingsRecord().state == AppState::splash) {
         return false;
     }
@@ -23,14 +20,4 @@ bool offerToMenuBar(int32_t code) {
         gameContext().redrawUnderMenu = 1;
     }
     return true;
-}
-
-}  // namespace
-
-void offerKeys() {
-    for (int32_t code = 0; takeKeyPress(code);) {
-        if (!offerToMenuBar(code)) {
-            actOnHandheldKey(code);
-        }
-    }
 }

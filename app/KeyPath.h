@@ -1,6 +1,8 @@
 #pragma once
 
-// The path a key takes, as the stylus's: each key that came since the last frame, in order, is
-// offered to the menu bar (the active panel, or the open menu, or F10 to open one), and a key
-// it does not take becomes the game's command. On the splash the game alone sees the keys.
-void offerKeys();
+#include <cstdint>
+
+// The path a key takes, as the stylus's: the key is offered to the menu bar first (the active
+// panel, or the open menu, or F10 to open one); true when the bar took it, and the game does
+// not see it. On the splash the game alone sees the keys.
+bool offerKey(int32_t code);

@@ -36,29 +36,42 @@ bool isOnScreen(Point point) {
     return point.x >= 0 && point.x <= 239 && point.y >= 0 && point.y <= 319;
 }
 
-// A press that arrives while an earlier one is tracked is not delivered; the next release ends
-// the earlier press.
-void deliverStylus(GameBoard& game) {
-    const InputState& input = inputState();
+// One event of the stylus at its own position. A press that arrives while an earlier one is
+// tracked is not delivered; the next release ends the earlier press.
+void deliverStylus(GameBoard& game, const InputEvent& event) {
     uint8_t& penTracking = gameContext().penTracking;
-    if (takeStylusPress()) {
-        if (penTracking == 0) {
-            penTracking = 1;
-            noteInput();
-            onStylusDown(game, Point(input.stylusX, input.stylusY));
-        }
-        clearMovePosition();
-    } else if (penTracking == 1) {
-        if (!input.penDown) {
-            penTracking = 0;
-            noteInput();
-            onStylusUp(game, Point(input.stylusX, input.stylusY));
-        } else if (input.moveX >= 0 && input.moveY >= 0) {
-            noteInput();
-            onStylusMove(game, Point(input.moveX, input.moveY));
-            clearMovePosition();
-        }
+    Point at(event.x, event.y);
+    if (event.kind == InputKind::press && penTracking == 0) {
+        penTracking = 1;
+        noteInput();
+        onStylusDown(game, at);
+    } else if (event.kind == InputKind::release && penTracking == 1) {
+        penTracking = 0;
+        noteInput();
+        onStylusUp(game, at);
+    } else if (event.kind == InputKind::move && penTracking == 1) {
+        noteInput();
+        onStylusMove(game, at);
     }
+}
+
+// Whether the event is a frame's one stylus event: a press always, as the handheld took one a
+// frame whether it delivered it or not; a release or a movement only while a press is tracked,
+// as the others reach no one.
+bool isTheFramesStylus(const InputEvent& event) {
+    return event.kind == InputKind::press || gameContext().penTracking == 1;
+}
+
+// Movements that came one after another are one: the stylus is where the last one put it.
+InputEvent latestMove(InputEvent move, uint32_t frameInput) {
+    for (InputEvent next; takeInputUpTo(frameInput, next);) {
+        if (next.kind != InputKind::move) {
+            putInputBack(next);
+            break;
+        }
+        move = next;
+    }
+    return move;
 }
 
 // A drop ends its drag wherever the stylus left, also off the screen; cards still carried when
@@ -76,35 +89,74 @@ void sayGoodbye() {
     exitProgram();
 }
 
-void actOnKeys(GameBoard& game) {
-    offerKeys();
-    if (takeUndo()) {
+// The restart key is a way out of the splash too, and takes the theme's tint with it.
+void restartGame(GameBoard& game) {
+    if (settingsRecord().state == AppState::splash) {
+        beginPlayFromSplash();
+    }
+    game.newGame(true);
+    saveGameData(settingsRecord());
+}
+
+// The handheld's buttons. Every comparison is made, so a code stored twice acts for both.
+void actOnHandheldKey(GameBoard& game, int32_t code) {
+    const InputState& input = inputState();
+    if (code == input.leftKey) {
         game.undoMove();
     }
-    if (takeRedo()) {
+    if (code == input.rightKey) {
         game.redoMove();
     }
-    if (takeRestart()) {
-        // The restart key is a way out of the splash too, and takes the theme's tint with it.
-        if (settingsRecord().state == AppState::splash) {
-            beginPlayFromSplash();
-        }
-        game.newGame(true);
-        saveGameData(settingsRecord());
+    if (code == input.upKey) {
+        restartGame(game);
     }
-    if (takeExit()) {
+    if (code == input.downKey) {
         sayGoodbye();
     }
-    if (takeSuspendA()) {
+    if (code == input.buttonAKey) {
         suspendGame();
     }
+}
+
+// A key no menu or panel takes is the game's.
+void actOnKey(GameBoard& game, int32_t code) {
+    if (!offerKey(code)) {
+        actOnHandheldKey(game, code);
+        actOnDesktopKey(game, code);
+    }
+}
+
+// What came before the frame began, in the order it came: each key acts once, in its place.
+// The handheld read the stylus once a frame, so a press, a release or a run of movements is a
+// frame's stylus; what came after it waits for the next frame, keys too, so that none acts
+// before a tap that came ahead of it.
+void takeFrameInput(GameBoard& game, uint32_t frameInput) {
+    bool stylusTaken = false;
+    for (InputEvent event; takeInputUpTo(frameInput, event);) {
+        if (event.kind == InputKind::key) {
+            actOnKey(game, event.code);
+            continue;
+        }
+        if (!isTheFramesStylus(event)) {
+            continue;
+        }
+        if (stylusTaken) {
+            // What waits is the next frame's input: that frame draws what it does.
+            putInputBack(event);
+            noteInput();
+            break;
+        }
+        stylusTaken = true;
+        deliverStylus(game, event.kind == InputKind::move ? latestMove(event, frameInput) : event);
+    }
+    // F3 and F4 suspend while held, once a frame.
     if (takeSuspendF4()) {
         suspendGame();
     }
     if (takeSuspendF3()) {
         suspendGame();
     }
-    actOnDesktopKeys(game);
+    followAdvice(game);
 }
 
 // Dispatches messages until the frame has lasted 20 ms. Before each look at the queue it waits
@@ -191,12 +243,12 @@ void runFrame() {
 void runFrameFrom(uint32_t frameStart) {
     GameBoard& game = gameBoard();
     beginFramePicture();
+    uint32_t frameInput = lastInputSerial();
     whileBusy([&] {
-        deliverStylus(game);
-        actOnKeys(game);
+        takeFrameInput(game, frameInput);
         showFailedSaveOnce();
     });
-    endFrameInput();
+    endFrameInput(frameInput);
     waitForFrameEnd(frameStart);
     if (isSuspended()) {
         keepSuspendedPicture();

@@ -1,6 +1,5 @@
 #include "ui/AskYesNo.h"
 
-#include <initializer_list>
 #include <string>
 
 #include "controls/FlatButton.h"
@@ -27,37 +26,26 @@ void drawQuestion(Surface& surface, const GVector<char*>& lines, const char* tit
     }
 }
 
-// A key that came after the question opened; keys typed before it answer nothing.
-bool answeredByKey(FrameHost& host, uint32_t opened, std::initializer_list<int32_t> codes) {
-    for (int32_t code : codes) {
-        if (host.takeKeyPressAfter(code, opened)) {
-            return true;
+enum class Answer { none, yes, no };
+
+// The first of Y, Enter, N and Escape typed since the question opened; the other keys typed
+// meanwhile are dropped as they come, and keys typed before it answer nothing.
+Answer answerByKey(FrameHost& host, uint32_t opened) {
+    for (int32_t code = 0; host.takeKeyAfter(opened, code);) {
+        if (code == key::letter('Y') || code == key::enter) {
+            return Answer::yes;
+        }
+        if (code == key::letter('N') || code == key::escape) {
+            return Answer::no;
         }
     }
-    return false;
+    return Answer::none;
 }
-
-}  // namespace
 
 // A press already pending when the question opens belongs to what came before and answers
 // nothing; so does the stylus position recorded before it. Only once the player presses again
 // is the latest position, of a press or a release, tested against the buttons.
-bool AskYesNo(Surface& surface, const char* text, const char* title) {
-    std::string copy = text != nullptr ? text : "";
-    GVector<char*> lines = wrapBoxText(copy, GetPlainFont());
-    int32_t bottom = boxBottom(GetPlainFont(), lines.iSize);
-    drawQuestion(surface, lines, title != nullptr ? title : "", bottom);
-
-    Font* bold = &GetBoldFont();
-    FlatButton yes(60, 20, "Yes", 52, bottom - 28, bold, 2, kFaceColour, kWhite, kDarkEdge, kBlack);
-    FlatButton no(60, 20, "No", 128, bottom - 28, bold, 2, kFaceColour, kWhite, kDarkEdge, kBlack);
-    yes.draw(surface);
-    no.draw(surface);
-    FrameHost& host = frameHost();
-    uint32_t opened = host.lastKeySerial();
-    host.pumpMessages();
-    present();
-
+bool waitForAnswer(FrameHost& host, uint32_t opened, FlatButton& yes, FlatButton& no) {
     host.takeStylusPress();
     bool pressed = false;
     for (;;) {
@@ -67,11 +55,9 @@ bool AskYesNo(Surface& surface, const char* text, const char* title) {
         if (host.closeHeld()) {
             return false;
         }
-        if (answeredByKey(host, opened, {key::letter('Y'), key::enter})) {
-            return true;
-        }
-        if (answeredByKey(host, opened, {key::letter('N'), key::escape})) {
-            return false;
+        Answer keyed = answerByKey(host, opened);
+        if (keyed != Answer::none) {
+            return keyed == Answer::yes;
         }
         pressed = host.takeStylusPress() || pressed;
         if (!pressed) {
@@ -85,4 +71,27 @@ bool AskYesNo(Surface& surface, const char* text, const char* title) {
             return false;
         }
     }
+}
+
+}  // namespace
+
+// Nothing that came while the question was up acts after it is answered.
+bool AskYesNo(Surface& surface, const char* text, const char* title) {
+    std::string copy = text != nullptr ? text : "";
+    GVector<char*> lines = wrapBoxText(copy, GetPlainFont());
+    int32_t bottom = boxBottom(GetPlainFont(), lines.iSize);
+    drawQuestion(surface, lines, title != nullptr ? title : "", bottom);
+
+    Font* bold = &GetBoldFont();
+    FlatButton yes(60, 20, "Yes", 52, bottom - 28, bold, 2, kFaceColour, kWhite, kDarkEdge, kBlack);
+    FlatButton no(60, 20, "No", 128, bottom - 28, bold, 2, kFaceColour, kWhite, kDarkEdge, kBlack);
+    yes.draw(surface);
+    no.draw(surface);
+    FrameHost& host = frameHost();
+    uint32_t opened = host.lastInputSerial();
+    host.pumpMessages();
+    present();
+    bool answer = waitForAnswer(host, opened, yes, no);
+    host.dropInputAfter(opened);
+    return answer;
 }

@@ -18,10 +18,14 @@ public:
     // Whether a stylus press arrived since the last take; the take clears it.
     virtual bool takeStylusPress() = 0;
 
-    // The serial of the last key that came (keys are numbered as they come), and whether a press
-    // of that key came after the given serial; the take removes it.
-    virtual uint32_t lastKeySerial() = 0;
-    virtual bool takeKeyPressAfter(int32_t code, uint32_t serial) = 0;
+    // The serial of the last event that came (keys and the stylus's events are numbered as they
+    // come), and the first key that came after the given serial; the take removes it.
+    virtual uint32_t lastInputSerial() = 0;
+    virtual bool takeKeyAfter(uint32_t serial, int32_t& code) = 0;
+
+    // Drops what came after the given serial: a box that closes lets nothing that came while it
+    // was up act after it.
+    virtual void dropInputAfter(uint32_t serial) = 0;
 
     // Where the stylus last went down or came up, and whether it is down now.
     virtual Point stylusPosition() = 0;

@@ -43,6 +43,34 @@ void playBoxSound(SoundId sound) {
     playSound(sound, settings != nullptr && settings->soundEnabled != 0);
 }
 
+// Enter or Escape typed since the box opened; the other keys typed meanwhile are dropped as
+// they come, and nothing typed before it counts.
+bool dismissedByKey(FrameHost& host, uint32_t opened) {
+    for (int32_t code = 0; host.takeKeyAfter(opened, code);) {
+        if (code == key::enter || code == key::escape) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A press still pending from before the box does not close it, nor do more presses that
+// follow it at once.
+void waitForDismissal(FrameHost& host, uint32_t shown, uint32_t opened, int32_t timeOutMilliseconds) {
+    auto timedOut = [&] { return static_cast<int32_t>(GetTickCount() - shown) >= timeOutMilliseconds; };
+    if (host.takeStylusPress()) {
+        do {
+            waitTurn();
+        } while (host.takeStylusPress() && !timedOut());
+    }
+    while (!timedOut() && !host.closeHeld()) {
+        waitTurn();
+        if (host.takeStylusPress() || dismissedByKey(host, opened)) {
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 void ShowMessageBox(Surface& surface, const char* text, const char* title, SoundId sound,
@@ -53,25 +81,9 @@ void ShowMessageBox(Surface& surface, const char* text, const char* title, Sound
 
     uint32_t shown = GetTickCount();
     FrameHost& host = frameHost();
-    uint32_t keysBefore = host.lastKeySerial();
-    auto keyed = [&] {
-        return host.takeKeyPressAfter(key::enter, keysBefore) || host.takeKeyPressAfter(key::escape, keysBefore);
-    };
-    auto timedOut = [&] { return static_cast<int32_t>(GetTickCount() - shown) >= timeOutMilliseconds; };
+    uint32_t opened = host.lastInputSerial();
     present();
     playBoxSound(sound);
-
-    // A press still pending from before the box does not close it, nor do more presses that
-    // follow it at once; nor does a key typed before it.
-    if (host.takeStylusPress()) {
-        do {
-            waitTurn();
-        } while (host.takeStylusPress() && !timedOut());
-    }
-    while (!timedOut() && !host.closeHeld()) {
-        waitTurn();
-        if (host.takeStylusPress() || keyed()) {
-            return;
-        }
-    }
+    waitForDismissal(host, shown, opened, timeOutMilliseconds);
+    host.dropInputAfter(opened);
 }

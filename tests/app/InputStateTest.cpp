@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/Suspension.h"
-#include "platform/WindowMessages.h"
 #include "app/WindowProc.h"
+#include "platform/WindowMessages.h"
 #include "platform/headless/Headless.h"
 
 namespace {
@@ -12,114 +14,153 @@ namespace {
 class Input : public testing::Test {
 protected:
     void SetUp() override { resetInputState(DefaultKeys{38, 40, 37, 39, 193}); }
-    // The key as the window procedure takes it, with the game's meaning given to what waits.
-    void key(uint32_t message, uint32_t code) {
-        windowProc(message, code, 0);
-        for (int32_t waiting = 0; takeKeyPress(waiting);) {
-            actOnHandheldKey(waiting);
+
+    // Everything waiting, in the order the frame would take it.
+    std::vector<InputEvent> waiting() {
+        std::vector<InputEvent> events;
+        for (InputEvent event; takeInputUpTo(lastInputSerial(), event);) {
+            events.push_back(event);
         }
+        return events;
     }
 };
 
-TEST_F(Input, EachKeySetsItsCommandUntilItIsTaken) {
-    struct Case {
-        int32_t code;
-        bool (*take)();
+TEST_F(Input, KeysAndTheStylusWaitInOneQueueInOrderEachAtItsOwnPosition) {
+    windowProc(msg::keyDown, 37, 0);
+    windowProc(msg::leftButtonDown, 1, packPosition(10, 20));
+    windowProc(msg::mouseMove, 1, packPosition(30, 40));
+    windowProc(msg::keyDown, 0x0001FFFF, 0);  // the code is the low half, taken as signed
+    windowProc(msg::leftButtonUp, 0, packPosition(50, 60));
+    windowProc(msg::keyDown, 37, 0);
+    const InputState& input = inputState();
+    EXPECT_FALSE(input.penDown);
+    EXPECT_EQ(input.stylusX, 50);  // the boxes read the stylus where it last went down or up
+    EXPECT_TRUE(takeStylusPress());
+    EXPECT_FALSE(takeStylusPress());
+    struct Expected {
+        InputKind kind;
+        int32_t code, x, y;
     };
-    for (Case c : {Case{38, takeRestart}, Case{40, takeExit}, Case{37, takeUndo}, Case{39, takeRedo},
-                   Case{193, takeSuspendA}, Case{115, takeSuspendF4}, Case{114, takeSuspendF3}}) {
-        key(msg::keyDown, static_cast<uint32_t>(c.code));
-        EXPECT_TRUE(c.take()) << c.code;
-        EXPECT_FALSE(c.take()) << c.code;
+    std::vector<Expected> expected{{InputKind::key, 37, 0, 0},     {InputKind::press, 0, 10, 20},
+                                   {InputKind::move, 0, 30, 40},   {InputKind::key, -1, 0, 0},
+                                   {InputKind::release, 0, 50, 60}, {InputKind::key, 37, 0, 0}};
+    std::vector<InputEvent> events = waiting();
+    ASSERT_EQ(events.size(), expected.size());
+    for (size_t k = 0; k < events.size(); ++k) {
+        EXPECT_EQ(events[k].kind, expected[k].kind) << k;
+        EXPECT_EQ(events[k].code, expected[k].code) << k;
+        EXPECT_EQ(events[k].x, expected[k].x) << k;
+        EXPECT_EQ(events[k].y, expected[k].y) << k;
     }
 }
 
-TEST_F(Input, TheCodeIsTheLowHalfTakenAsSigned) {
-    resetInputState(DefaultKeys{38, 40, 0xFFFF, 39, 193});
-    EXPECT_EQ(inputState().leftKey, -1);
-    key(msg::keyDown, 0x0001FFFF);
-    EXPECT_TRUE(takeUndo());
-    key(msg::keyDown, 0x00010025);  // 37 with a repeat count above it
-    EXPECT_FALSE(takeUndo());
+TEST_F(Input, AFrameTakesOnlyWhatCameBeforeItBegan) {
+    windowProc(msg::keyDown, 37, 0);
+    uint32_t frameInput = lastInputSerial();
+    windowProc(msg::keyDown, 39, 0);
+    InputEvent event;
+    ASSERT_TRUE(takeInputUpTo(frameInput, event));
+    EXPECT_EQ(event.code, 37);
+    EXPECT_FALSE(takeInputUpTo(frameInput, event));
+    putInputBack(event);
+    EXPECT_EQ(waiting().size(), 2u);
 }
 
-TEST_F(Input, ACodeStoredTwiceSetsBothCommands) {
-    resetInputState(DefaultKeys{38, 40, 37, 37, 193});
-    key(msg::keyDown, 37);
-    EXPECT_TRUE(takeUndo());
-    EXPECT_TRUE(takeRedo());
+// A long wait with the stylus moving fills the room; the oldest movements give way, and
+// nothing the player pressed or lifted is lost, however much of it there is.
+TEST_F(Input, BeyondTheRoomOnlyTheOldestMovementsAreDropped) {
+    windowProc(msg::leftButtonDown, 1, packPosition(1, 1));
+    for (size_t k = 0; k < kInputRoom + 10; ++k) {
+        windowProc(msg::mouseMove, 1, packPosition(static_cast<int32_t>(k % 200), 2));
+    }
+    std::vector<InputEvent> events = waiting();
+    ASSERT_EQ(events.size(), kInputRoom);
+    EXPECT_EQ(events.front().kind, InputKind::press);
+    EXPECT_EQ(events[1].x, 11);  // the eleven oldest movements made room
+    EXPECT_EQ(events.back().x, static_cast<int32_t>((kInputRoom + 9) % 200));
+
+    windowProc(msg::leftButtonDown, 1, packPosition(1, 1));
+    for (size_t k = 0; k < kInputRoom; ++k) {
+        windowProc(msg::mouseMove, 1, packPosition(5, 5));
+        windowProc(msg::keyDown, 'N', 0);
+    }
+    windowProc(msg::leftButtonUp, 0, packPosition(7, 8));
+    events = waiting();
+    ASSERT_EQ(events.size(), kInputRoom + 2);  // past the room once no movement is left
+    EXPECT_EQ(events.front().kind, InputKind::press);
+    EXPECT_EQ(events.back().kind, InputKind::release);
+    for (size_t k = 1; k + 1 < events.size(); ++k) {
+        ASSERT_EQ(events[k].kind, InputKind::key) << k;
+    }
+}
+
+TEST_F(Input, ABoxTakesOnlyTheKeysThatCameAfterItOpenedAndDropsTheRestWhenItCloses) {
+    windowProc(msg::keyDown, 13, 0);
+    windowProc(msg::leftButtonDown, 1, packPosition(10, 20));
+    uint32_t opened = lastInputSerial();
+    windowProc(msg::leftButtonDown, 1, packPosition(30, 40));
+    windowProc(msg::keyDown, 'N', 0);
+    windowProc(msg::leftButtonUp, 0, packPosition(30, 40));
+    windowProc(msg::keyDown, 38, 0);
+    int32_t code = 0;
+    ASSERT_TRUE(takeKeyAfter(opened, code));
+    EXPECT_EQ(code, 'N');
+    dropInputAfter(opened);
+    std::vector<InputEvent> events = waiting();
+    // What came before the box waits on; of what came while it was up only the release stays,
+    // off the screen, to end a press the frame loop follows.
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].code, 13);
+    EXPECT_EQ(events[1].kind, InputKind::press);
+    EXPECT_EQ(events[2].kind, InputKind::release);
+    EXPECT_EQ(events[2].x, 0xFFFF);
+    EXPECT_EQ(events[2].y, 0xFFFF);
 }
 
 TEST_F(Input, F3AndF4HoldOnlyWhileDownAndSurviveTheEndOfFrame) {
-    key(msg::keyDown, 115);
-    key(msg::keyDown, 114);
-    key(msg::keyDown, 37);
-    endFrameInput();
-    EXPECT_FALSE(takeUndo());
+    uint32_t frameInput = lastInputSerial();
+    windowProc(msg::keyDown, 115, 0);
+    windowProc(msg::keyDown, 114, 0);
+    windowProc(msg::keyDown, 37, 0);
+    endFrameInput(frameInput);
+    EXPECT_TRUE(waiting().empty());
     EXPECT_TRUE(inputState().suspendCommandF4);
     EXPECT_TRUE(inputState().suspendCommandF3);
-    key(msg::keyUp, 115);
-    key(msg::keyUp, 37);
-    EXPECT_FALSE(inputState().suspendCommandF4);
-    EXPECT_TRUE(inputState().suspendCommandF3);
+    windowProc(msg::keyUp, 115, 0);
+    windowProc(msg::keyUp, 37, 0);
+    EXPECT_FALSE(takeSuspendF4());
+    EXPECT_TRUE(takeSuspendF3());
+    EXPECT_FALSE(takeSuspendF3());
 }
 
-TEST_F(Input, KeysWaitInTheOrderTheyCameAndABoxTakesOnlyThoseAfterItOpened) {
-    windowProc(msg::keyDown, 13, 0);
-    uint32_t opened = lastKeySerial();
-    windowProc(msg::keyDown, 'N', 0);
-    windowProc(msg::keyDown, 13, 0);
-    EXPECT_TRUE(takeKeyPressAfter(13, opened));
-    EXPECT_FALSE(takeKeyPressAfter(13, opened));  // the Enter before it is not the box's
-    int32_t code = 0;
-    ASSERT_TRUE(takeKeyPress(code));
-    EXPECT_EQ(code, 13);
-    ASSERT_TRUE(takeKeyPress(code));
-    EXPECT_EQ(code, 'N');
-    EXPECT_FALSE(takeKeyPress(code));
-    windowProc(msg::keyDown, 'A', 0);
-    endFrameInput();
-    EXPECT_FALSE(takeKeyPress(code));
-}
-
-TEST_F(Input, Key223SuspendsAtOnce) {
-    key(msg::keyDown, 223);
+TEST_F(Input, Key223SuspendsAtOnceAndWaitsForNoFrame) {
+    windowProc(msg::keyDown, 223, 0);
     EXPECT_TRUE(isSuspended());
     EXPECT_EQ(headless::minimizeCount(), 1);
-}
-
-TEST_F(Input, TheStylusKeepsOnePositionForPressAndRelease) {
-    windowProc(msg::leftButtonDown, 1, packPosition(10, 20));
-    EXPECT_TRUE(inputState().penDown);
-    windowProc(msg::mouseMove, 1, packPosition(30, 40));
-    windowProc(msg::leftButtonUp, 0, packPosition(50, 60));
-    const InputState& input = inputState();
-    EXPECT_FALSE(input.penDown);
-    EXPECT_EQ(input.stylusX, 50);
-    EXPECT_EQ(input.stylusY, 60);
-    EXPECT_EQ(input.moveX, 30);
-    EXPECT_EQ(input.moveY, 40);
-    EXPECT_TRUE(takeStylusPress());
-    EXPECT_FALSE(takeStylusPress());
-    endFrameInput();
-    EXPECT_EQ(input.stylusX, 50);
+    EXPECT_TRUE(waiting().empty());
 }
 
 TEST_F(Input, PositionsOffTheScreenArriveAsLargeNumbers) {
     windowProc(msg::leftButtonUp, 0, packPosition(-1, -3));
     EXPECT_EQ(inputState().stylusX, 65535);
     EXPECT_EQ(inputState().stylusY, 65533);
+    std::vector<InputEvent> events = waiting();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].x, 65535);
+    EXPECT_EQ(events[0].y, 65533);
 }
 
-TEST_F(Input, TheEndOfFrameDropsCommandsAndThePendingPress) {
+TEST_F(Input, TheEndOfFrameDropsWhatCameDuringItsWorkAndThePendingPress) {
+    windowProc(msg::keyDown, 37, 0);
+    uint32_t frameInput = lastInputSerial();
     windowProc(msg::leftButtonDown, 1, packPosition(1, 2));
-    for (uint32_t code : {38u, 40u, 37u, 39u, 193u}) {
-        key(msg::keyDown, code);
-    }
-    endFrameInput();
+    windowProc(msg::keyDown, 38, 0);
+    endFrameInput(frameInput);
     EXPECT_FALSE(takeStylusPress());
     EXPECT_TRUE(inputState().penDown);
-    EXPECT_FALSE(takeRestart() || takeExit() || takeUndo() || takeRedo() || takeSuspendA());
+    std::vector<InputEvent> events = waiting();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].code, 37);  // one the frame did not reach waits for the next
 }
 
 }  // namespace

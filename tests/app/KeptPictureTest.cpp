@@ -72,6 +72,20 @@ TEST_F(KeptPicture, ATapIsDrawnInTheFrameTheBoardTakesIt) {
     EXPECT_EQ(framesDrawn(2), "D-");
 }
 
+// Input that waits behind the stylus's one event a frame is input of the frame that takes it:
+// with the stylus held, two more presses (a release the system lost) and a Left in one wait,
+// and the undo two frames later is drawn.
+TEST_F(KeptPicture, InputLeftForALaterFrameIsDrawnWhereItActs) {
+    playMovesOnABareBoard(1);
+    headless::scheduleStylusDown(now() + 1, 50, 150);
+    framesDrawn(3);
+    headless::scheduleStylusDown(now() + 1, 50, 150);
+    headless::scheduleStylusDown(now() + 2, 50, 150);
+    headless::scheduleKeyDown(now() + 3, 37);
+    EXPECT_EQ(framesDrawn(4), "DDD-");
+    EXPECT_EQ(currentMove(), -1);
+}
+
 TEST_F(KeptPicture, OnlyTheBoardInPlayIsKept) {
     EXPECT_EQ(framesDrawn(3), "DDD");  // the splash
     settings().state = AppState::dealing;

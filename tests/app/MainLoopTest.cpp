@@ -48,7 +48,8 @@ TEST_F(Loop, AKeyPressedAndReleasedWithinOneWaitActsOnceAtTheNextFrame) {
     EXPECT_EQ(currentMove(), 1);
 }
 
-TEST_F(Loop, AHeldKeyRepeatsAtMostOncePerFrame) {
+// Each press acts once, a held key's repeats too: three in one wait are three redos.
+TEST_F(Loop, EachPressOfAKeyActsOnceAlsoWhenSeveralComeInOneWait) {
     playMovesOnABareBoard(11);
     uint32_t start = now();
     for (uint32_t k = 0; k < 10; ++k) {
@@ -59,14 +60,17 @@ TEST_F(Loop, AHeldKeyRepeatsAtMostOncePerFrame) {
     }
     headless::scheduleKeyUp(start + 1000, 37);
     runFrames(60);
-    EXPECT_EQ(count("flight"), 1u);  // only the redo flies a card
-    EXPECT_EQ(currentMove(), 10 - 10 + 1);
+    EXPECT_EQ(count("flight"), 3u);  // only the redos fly a card
+    EXPECT_EQ(currentMove(), 10 - 10 + 3);
 }
 
-TEST_F(Loop, KeyCommandsActInAnyStateInTheirOrder) {
+// The handheld acted on its commands in a fixed order, undo first, and the redo after it flew
+// the card back; here the redo typed before the undo finds nothing to redo, and the restart
+// typed last deals, out of the splash with the theme's tile; the frame then draws the deal.
+TEST_F(Loop, KeyCommandsActInAnyStateInTheOrderTheyCame) {
     playMovesOnABareBoard(2);
     settings().state = AppState::splash;
-    for (int32_t code : {38, 39, 37}) {
+    for (int32_t code : {39, 37, 38}) {
         headless::scheduleKeyDown(now() + 1, code);
     }
     runFrames(2);
@@ -76,12 +80,18 @@ TEST_F(Loop, KeyCommandsActInAnyStateInTheirOrder) {
             commands.push_back(call);
         }
     }
-    // Only a redo after the undo has a move to fly, and the deal comes last, out of the splash
-    // with the theme's tile; the frame then draws the deal.
-    EXPECT_EQ(commands, (std::vector<std::string>{"flight(AC,(34,101),(5,101),5)", "rebuildBoardBackground(5)",
-                                                  "startDealAnimation", "drawDealStep"}));
+    EXPECT_EQ(commands, (std::vector<std::string>{"rebuildBoardBackground(5)", "startDealAnimation", "drawDealStep"}));
     EXPECT_EQ(settings().state, AppState::dealing);
     EXPECT_EQ(currentMove(), -1);
+}
+
+TEST_F(Loop, ACodeStoredTwiceActsForBothButtons) {
+    resetInputState(DefaultKeys{38, 40, 37, 37, 193});
+    playMovesOnABareBoard(2);
+    headless::scheduleKeyDown(now() + 1, 37);
+    runFrames(2);
+    EXPECT_EQ(count("flight"), 1u);  // undone, then done again with a flight
+    EXPECT_EQ(currentMove(), 1);
 }
 
 TEST_F(Loop, F4ReleasedWithinTheWaitMakesNoRequestButHeldItSuspends) {

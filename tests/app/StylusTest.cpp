@@ -2,6 +2,7 @@
 
 #include "app/InputState.h"
 #include "graphics/Surface.h"
+#include "platform/WindowMessages.h"
 #include "platform/headless/Headless.h"
 #include "tests/app/LoopFixture.h"
 
@@ -15,8 +16,8 @@ TEST_F(Loop, ATapOnTheSplashGoesToTheDealAndTheNextFrameDeals) {
     headless::scheduleStylusUp(now() + 4, 50, 60);
     runFrame();
     fake::clearCalls();
-    runFrame();  // the press is delivered at the release point
-    EXPECT_EQ(fake::calls(), (Calls{"menuBar.stylusDown(50,60)", "drawSplash"}));
+    runFrame();  // the press is delivered where it was made
+    EXPECT_EQ(fake::calls(), (Calls{"menuBar.stylusDown(10,20)", "drawSplash"}));
     fake::clearCalls();
     runFrame();  // then the release ends the splash, and the board is drawn and dealt
     EXPECT_EQ(fake::calls(), (Calls{"rebuildBoardBackground(5)", "drawBoard", "startDealAnimation"}));
@@ -50,6 +51,22 @@ TEST_F(Loop, APressWhileOneIsTrackedIsNotDelivered) {
     EXPECT_EQ(fake::callsStartingWith("menuBar.stylusDown"), (Calls{"menuBar.stylusDown(10,20)"}));
     EXPECT_EQ(fake::callsStartingWith("menuBar.stylusUp"), (Calls{"menuBar.stylusUp(70,80)"}));
     EXPECT_EQ(fake::callsStartingWith("tapBoard"), (Calls{"tapBoard(70,80)"}));
+}
+
+// A movement or a release with nothing pressed reaches no one and keeps no tap waiting: the
+// press after it is the next frame's, its release the frame after, as on the handheld.
+TEST_F(Loop, StylusEventsWithNothingPressedTakeNoFrame) {
+    settings().state = AppState::playing;
+    for (uint32_t stray : {msg::mouseMove, msg::leftButtonUp}) {
+        fake::clearCalls();
+        headless::scheduleMessage(now() + 1, stray, 0, packPosition(5, 5));
+        headless::scheduleMessage(now() + 2, stray, 0, packPosition(6, 6));
+        headless::scheduleStylusDown(now() + 3, 10, 20);
+        headless::scheduleStylusUp(now() + 4, 10, 20);
+        runFrames(3);  // the wait, the press, the release
+        EXPECT_EQ(fake::callsStartingWith("tapBoard"), (Calls{"tapBoard(10,20)"})) << stray;
+        EXPECT_EQ(count("menuBar.stylusMove"), 0u) << stray;
+    }
 }
 
 TEST_F(Loop, MovementsReachTheMenuBarOnceEachWhileThePenIsDown) {

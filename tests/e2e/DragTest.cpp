@@ -152,6 +152,21 @@ TEST_F(Drag, EachDropMakesTheMoveTwoTapsMakeAndUndoesAsTheyDo) {
     }
 }
 
+// However late the frames read it, a gesture is the one the stylus made: each of its events
+// keeps its place, so the press lifts the card it was made on and the release drops it.
+TEST_F(Drag, ADragThatArrivesAllAtOnceIsTheSameDrag) {
+    settingsRecord().autoplayEnabled = 0;
+    for (std::string move : {"5c", "12", "a4", "14"}) {
+        Outcome spaced = play(layOutEveryKindOfMove, [&] { dragPiles(move); });
+        Outcome atOnce = play(layOutEveryKindOfMove, [&] {
+            dragThroughFrames(pilePoint(move[0], nullptr), pilePoint(move[1], topOf(move[0])), 1);
+        });
+        EXPECT_EQ(atOnce.afterMove, spaced.afterMove) << move;
+        EXPECT_EQ(atOnce.sounds, spaced.sounds) << move;
+        EXPECT_EQ(gameBoard().sourceKind, kNoPile) << move;
+    }
+}
+
 // Only the cards of the autoplay after the drop fly; the dropped card is laid down at once.
 TEST_F(Drag, TheDroppedCardsFlyNowhereAndWhatAutoplaySendsHomeFlies) {
     auto framesOf = [&](bool autoplay) {

@@ -87,6 +87,30 @@ TEST_F(Keyboard, TheSameKeyTwiceSelectsAndLetsGo) {
     EXPECT_EQ(game.currentMove, -1);
 }
 
+// Keys typed faster than the frames come act in the order they came, each press once: the
+// move typed first is made and the Left after it undoes that move, not the one before.
+TEST_F(Keyboard, KeysTypedAheadActInTheOrderTheyCame) {
+    dealByKeys();
+    settingsRecord().autoplayEnabled = 0;
+    GameBoard& game = gameBoard();
+    type("2b");
+    ASSERT_EQ(game.currentMove, 0);
+    Card* second = game.freecells[1];
+    int32_t third = game.columns[2].iSize;
+    uint32_t now = GetTickCount();
+    for (int32_t code : {key::digit(3), key::letter('A'), key::left}) {
+        headless::scheduleKeyDown(++now, code);
+    }
+    for (int k = 0; k < 3; ++k) {
+        runFrame();
+    }
+    EXPECT_EQ(game.freecells[1], second);
+    EXPECT_EQ(game.freecells[0], nullptr);
+    EXPECT_EQ(game.columns[2].iSize, third);
+    EXPECT_EQ(game.currentMove, 0);
+    EXPECT_EQ(game.moveHistory.iSize, 2);  // "3a" is there to redo
+}
+
 // As by taps: there is room for one card only, the box says so for two seconds, and nothing
 // moves.
 TEST_F(Keyboard, ARefusedRunByKeysShowsTheSameMessageAsByTaps) {

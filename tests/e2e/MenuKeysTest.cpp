@@ -6,6 +6,7 @@
 
 #include "app/GameContext.h"
 #include "app/MainLoop.h"
+#include "graphics/Font.h"
 #include "graphics/Surface.h"
 #include "panels/SelectGamePanel.h"
 #include "persist/SettingsRecord.h"
@@ -14,6 +15,7 @@
 #include "platform/headless/Headless.h"
 #include "rules/GameBoard.h"
 #include "tests/e2e/PlayHelpers.h"
+#include "ui/BlockingBox.h"
 #include "ui/Menu.h"
 #include "ui/MenuBar.h"
 #include "ui/PagedTextPanel.h"
@@ -177,6 +179,57 @@ TEST_F(MenuKeys, TheForfeitQuestionIsAnsweredWithNAndY) {
     }
     EXPECT_EQ(settingsRecord().gameNumber, 9);
     EXPECT_EQ(bar().activePanel, nullptr);
+}
+
+// However many stray keys come while the question is up, its own keys answer it, and none of
+// the strays acts once it is answered: an Up among them would deal the game again.
+TEST_F(MenuKeys, TheQuestionTakesItsKeysAfterAnyStrayOnesAndTheStraysNeverAct) {
+    keys({key::digit(1), key::letter('A')});
+    int32_t made = gameBoard().currentMove;
+    keys({key::f10, key::down, key::down, key::enter});
+    std::string text = "Do you wish to forfeit your current game?";
+    Point no(150, boxBottom(GetPlainFont(), wrapBoxText(text, GetPlainFont()).iSize) - 18);
+    for (auto [answer, number] : {std::pair{key::letter('N'), 1}, std::pair{key::letter('Y'), 9}}) {
+        keys({key::backspace, key::digit(9)});
+        uint32_t now = GetTickCount();
+        headless::scheduleKeyDown(now + 1, key::enter);
+        for (uint32_t k = 0; k < 20; ++k) {
+            headless::scheduleKeyDown(now + 30 + k, k % 2 == 0 ? key::up : key::letter('Q'));
+        }
+        headless::scheduleKeyDown(now + 60, answer);
+        headless::scheduleStylusDown(now + 500, no.x, no.y);  // should the key be missed
+        headless::scheduleStylusUp(now + 501, no.x, no.y);
+        for (int k = 0; k < 6; ++k) {
+            runFrame();
+        }
+        EXPECT_LT(GetTickCount() - now, 500u) << answer;
+        EXPECT_EQ(settingsRecord().gameNumber, number) << answer;
+        if (answer == key::letter('N')) {
+            EXPECT_EQ(gameBoard().currentMove, made);  // the game and its moves are kept
+        }
+    }
+    EXPECT_EQ(bar().activePanel, nullptr);
+    EXPECT_EQ(settingsRecord().state, AppState::dealing);  // dealt once, by the Yes
+    keys({key::digit(1)});
+    EXPECT_EQ(gameBoard().currentMove, -1);
+}
+
+// A key that came before the release that opens a menu acts before it: the Left undoes, and
+// the tap on "Game" opens that menu rather than taking the Left as a step to the menu beside it.
+TEST_F(MenuKeys, AKeyJustBeforeAReleaseThatOpensAMenuIsTheGamesNotTheMenus) {
+    keys({key::digit(1), key::letter('A')});
+    int32_t made = gameBoard().currentMove;
+    headless::scheduleStylusDown(GetTickCount() + 1, 20, 10);
+    runFrame();
+    runFrame();  // the press on "Game" is delivered
+    uint32_t now = GetTickCount();
+    headless::scheduleKeyDown(now + 1, key::left);
+    headless::scheduleStylusUp(now + 2, 20, 10);
+    for (int k = 0; k < 2; ++k) {
+        runFrame();
+    }
+    EXPECT_EQ(openTitle(), "Game");
+    EXPECT_EQ(gameBoard().currentMove, made - 1);
 }
 
 TEST_F(MenuKeys, EscapeClosesEachPanelWithoutHidingTheWindowAndWithNothingOpenSuspends) {

@@ -123,13 +123,15 @@ inline Card* topOf(char name) {
     return topCard(game, name - '1');
 }
 
-// Press, two movements and the release, each in a frame's wait of its own.
-inline void dragThroughFrames(Point from, Point to) {
-    uint32_t now = GetTickCount();
-    headless::scheduleStylusDown(now + 1, from.x, from.y);
-    headless::scheduleStylusMove(now + 21, (from.x + to.x) / 2, (from.y + to.y) / 2 + 6);
-    headless::scheduleStylusMove(now + 41, to.x, to.y);
-    headless::scheduleStylusUp(now + 61, to.x, to.y);
+// Press, two movements and the release, each in a frame's wait of its own; or, a millisecond
+// apart, all in one wait, as a fast drag arrives, or one made while cards fly (their flights
+// take no messages).
+inline void dragThroughFrames(Point from, Point to, uint32_t apart = 20) {
+    uint32_t now = GetTickCount() + 1;
+    headless::scheduleStylusDown(now, from.x, from.y);
+    headless::scheduleStylusMove(now + apart, (from.x + to.x) / 2, (from.y + to.y) / 2 + 6);
+    headless::scheduleStylusMove(now + 2 * apart, to.x, to.y);
+    headless::scheduleStylusUp(now + 3 * apart, to.x, to.y);
     for (int k = 0; k < 6; ++k) {
         runFrame();
     }

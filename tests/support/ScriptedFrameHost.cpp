@@ -37,12 +37,19 @@ bool ScriptedFrameHost::takeStylusPress() {
     return was;
 }
 
-bool ScriptedFrameHost::takeKeyPressAfter(int32_t code, uint32_t serial) {
+bool ScriptedFrameHost::takeKeyAfter(uint32_t serial, int32_t& code) {
     for (std::size_t k = serial; k < keysDown.size(); ++k) {
-        if (keysDown[k] == code) {
+        if (keysDown[k] != 0) {
+            code = keysDown[k];
             keysDown[k] = 0;
             return true;
         }
     }
     return false;
+}
+
+void ScriptedFrameHost::dropInputAfter(uint32_t serial) {
+    for (std::size_t k = serial; k < keysDown.size(); ++k) {
+        keysDown[k] = 0;
+    }
 }

@@ -16,8 +16,9 @@ public:
     void renderFrame() override { ++redraws; }
     void pumpMessages() override;
     bool takeStylusPress() override;
-    uint32_t lastKeySerial() override { return static_cast<uint32_t>(keysDown.size()); }
-    bool takeKeyPressAfter(int32_t code, uint32_t serial) override;
+    uint32_t lastInputSerial() override { return static_cast<uint32_t>(keysDown.size()); }
+    bool takeKeyAfter(uint32_t serial, int32_t& code) override;
+    void dropInputAfter(uint32_t serial) override;
     Point stylusPosition() override { return Point(x, y); }
     bool penDown() override { return down; }
     bool closeHeld() override { return closing; }

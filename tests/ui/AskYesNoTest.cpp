@@ -119,6 +119,19 @@ TEST_F(Question, AKeyFromBeforeTheQuestionIsNoAnswer) {
     EXPECT_GE(waited(), 300u);
 }
 
+// The keys answer in the order they came, stray ones among them; whatever came while the
+// question was up is gone once it is answered, so nothing of it acts after.
+TEST_F(Question, TheFirstAnswerKeyAnswersAndNothingTypedWhileItWasUpIsLeft) {
+    for (int32_t code : {key::letter('Q'), key::escape, key::letter('Y'), key::enter}) {
+        headless::scheduleKeyDown(start_ + 100, code);
+    }
+    headless::scheduleKeyDown(start_ + 100, key::up);
+    EXPECT_FALSE(ask());
+    for (int32_t left : host_.keysDown) {
+        EXPECT_EQ(left, 0);
+    }
+}
+
 // A close of the window while the question waits is held, and the question gives the answer
 // that gives nothing up.
 TEST_F(Question, ACloseWhileItWaitsAnswersNo) {
