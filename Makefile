@@ -1,7 +1,8 @@
 # Two commands do everything: `make play` builds and starts the game, `make check` builds
 # and runs every test, also under the address, undefined-behaviour and thread sanitizers.
 
-PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev libfreecell-solver-dev libgtest-dev libbenchmark-dev
+# libx11-dev: Xlib's handler for a lost display, which SDL offers no hook for.
+PACKAGES := cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev libfreecell-solver-dev libgtest-dev libbenchmark-dev
 # The real-window test runs the game under a virtual X server, clicks and takes screenshots;
 # the desktop entry and the AppStream metainfo are checked by the desktop's own validators.
 TEST_PACKAGES := xvfb xdotool imagemagick x11-utils desktop-file-utils appstream

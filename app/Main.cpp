@@ -2,10 +2,13 @@
 #include <string>
 
 #include "app/EntryRoutine.h"
+#include "persist/GameData.h"
+#include "persist/SettingsRecord.h"
 #include "platform/DevicePath.h"
 #include "platform/SaveFailures.h"
 #include "platform/SystemMessageBox.h"
 #include "platform/Window.h"
+#include "platform/sdl/SdlLostDisplay.h"
 #include "platform/sdl/SdlOptions.h"
 #include "platform/sdl/SdlSound.h"
 #include "platform/sdl/SdlVideo.h"
@@ -32,6 +35,14 @@ const char* const kKeys =
     "In a panel Enter is OK and Escape Cancel (OK where there is none); Page Up and Page Down\n"
     "turn pages; in Select Game the digits and Backspace type the number; in a question Y or\n"
     "Enter is Yes, N or Escape No; Enter or Escape closes a message.\n";
+
+// The game in progress is on disk after every move; the options, statistics and lists are saved
+// here, as a close saves them.
+void saveForLostDisplay() {
+    if (SettingsRecord* settings = settingsRecordIfMade()) {
+        saveGameData(*settings);
+    }
+}
 
 }  // namespace
 
@@ -61,6 +72,7 @@ int main(int argc, char** argv) {
                     kMessageBoxExclamation);
         return 1;
     }
+    endOnLostDisplay(saveForLostDisplay);
     // Sound is optional: without an audio device the game is silent and nothing else changes.
     openSdlSound();
     return entryRoutine();

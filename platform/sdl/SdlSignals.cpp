@@ -12,7 +12,8 @@ namespace {
 std::atomic<bool> gEndAsked{false};
 std::atomic<bool> gEndArrived{false};
 
-constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+// SIGUSR1 and SIGUSR2 end a process that does not catch them: the game saves first for them too.
+constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2};
 
 sigset_t endSignals() {
     sigset_t set;

@@ -1,9 +1,9 @@
 #pragma once
 
-// SIGTERM, SIGINT, a terminal that closes (SIGHUP) and a quit from the keyboard (SIGQUIT) end the
-// game as the close button does: saving first, then in order.
+// SIGTERM, SIGINT, a terminal that closes (SIGHUP), a quit from the keyboard (SIGQUIT), SIGUSR1
+// and SIGUSR2 end the game as the close button does: saving first, then in order.
 
-// Blocks the four signals in the calling thread and so in every thread it starts later: called
+// Blocks the six signals in the calling thread and so in every thread it starts later: called
 // before SDL starts any. They wait on the returned descriptor, for a thread to read; -1 when
 // there is none, and the signals are then caught as below.
 int blockEndSignals();

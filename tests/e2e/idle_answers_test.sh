@@ -16,6 +16,7 @@ done
 work=$(mktemp -d)
 export KORVALIS_ROOT=$work/device SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
 source "$(dirname "$0")/private_x_server.sh"
+source "$(dirname "$0")/real_game.sh"
 game=
 watcher=
 cleanup() {
@@ -25,29 +26,6 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log"
-    exit 1
-}
-
-# Polls for a condition, for 30 s at most: a loaded machine only makes it wait longer.
-wait_for() {
-    for _ in $(seq 1 600); do
-        eval "$1" && return 0
-        sleep 0.05
-    done
-    return 1
-}
-
-# Waits for the game to end; its status is in $status.
-wait_for_end() {
-    wait_for '! kill -0 "$game" 2>/dev/null' || fail "the game did not end: $1"
-    wait "$game"
-    status=$?
-    game=
-}
 
 start_game() {
     "$korvalis" >>"$work/game.log" 2>&1 &

@@ -25,12 +25,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*"
-    [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log"
-    exit 1
-}
-
 # Runs the command until it succeeds, for at most the given seconds.
 LIMIT=60
 wait_until() {
@@ -43,6 +37,7 @@ wait_until() {
 
 # A server of the test's own, on a free display.
 source "$(dirname "$0")/private_x_server.sh"
+source "$(dirname "$0")/real_game.sh"
 start_private_x_server "$work" || fail "no X server"
 
 # The colour of a pixel of the game window, at back-buffer coordinates (the window is at scale 2).
@@ -59,24 +54,8 @@ pixel_is() {
 wait_for_pixel() {
     wait_until pixel_is "$@"
 }
-# An installed device whose next game is number 1, played without autoplay, so the card moved
-# to a freecell stays there.
 "$install" >/dev/null || fail "korvalis-install failed"
-cat >>"$KORVALIS_ROOT/registry.reg" <<'SETTINGS'
-
-[HKEY_LOCAL_MACHINE\SOFTWARE\Tarnwick Software\Korvalis]
-"MinorVersion"=dword:00000001
-"MajorVersion"=dword:00000001
-"CardBack"=dword:00000005
-"AnimationSpeed"=dword:00000006
-"SoundsOn"=dword:00000001
-"AutoplayHomecells"=dword:00000000
-"LongestStreak"=dword:00000000
-"CurrentStreak"=dword:00000000
-"GamesPlayed"=dword:00000000
-"GamesWon"=dword:00000000
-"GameNum"=dword:00000001
-SETTINGS
+play_game_one_without_autoplay
 # Starts the game and finds its window.
 find_window() {
     window=$(xdotool search --name '^Korvalis$' 2>/dev/null | head -1)

@@ -180,7 +180,7 @@ TEST_F(SdlBackend, FocusAndTheCloseButtonBecomeWindowMessages) {
     expectMessage(next(), 16, 0, 0);
 }
 
-// The four end signals and a second copy's request end a wait that nothing else would end
+// The six end signals and a second copy's request end a wait that nothing else would end
 // before its deadline: as the close message, and as the window brought forward. The deadline is
 // only a bound on a failure.
 TEST_F(SdlBackend, EndSignalsAndASecondCopyWakeTheWait) {
@@ -197,7 +197,7 @@ TEST_F(SdlBackend, EndSignalsAndASecondCopyWakeTheWait) {
         return static_cast<int32_t>(GetTickCount() - bound) < 0;
     };
     WindowMessage message{};
-    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2}) {
         kill(getpid(), signal);
         EXPECT_TRUE(awaitMessage(message)) << signal;
         expectMessage(message, 16, 0, 0);
