@@ -375,6 +375,8 @@
                 holder.recordKept = true;
                 setTimeout(beat, kBeatMilliseconds);
                 window.addEventListener('pagehide', releaseRecord);
+                // Back from the browser's cache the page lives again: its name is taken out, as at a load.
+                window.addEventListener('pageshow', (event) => event.persisted && keptHolderName());
             } else {
                 setTimeout(waitForRecord, kBeatMilliseconds);
             }
@@ -407,8 +409,7 @@
     function waitForRecord() {
         takeRecord().catch(() => false).then((held) => {
             if (held) {
-                keepHolderName();
-                location.reload();
+                releaseRecord().then(() => location.reload());
             } else {
                 setTimeout(waitForRecord, kBeatMilliseconds);
             }
@@ -424,22 +425,25 @@
     }
 
     // Leaving keeps the name for a reload and frees the record for another tab; should the
-    // page come back from the browser's cache, its next beat takes the record again.
+    // page come back from the browser's cache, its next beat takes the record again. Over once
+    // the record is freed, or could not be.
     function releaseRecord() {
         if (holder.lost) {
-            return;
+            return Promise.resolve();
         }
         keepHolderName();
-        try {
-            const store = holder.db?.transaction('holder', 'readwrite').objectStore('holder');
-            store?.get('game').addEventListener('success', (event) => {
-                if (event.target.result?.name === holder.name) {
-                    store.delete('game');
-                }
-            });
-        } catch (error) {
-            // The record goes stale instead.
-        }
+        return new Promise((resolve) => {
+            try {
+                const transaction = holder.db.transaction('holder', 'readwrite');
+                const store = transaction.objectStore('holder');
+                store.get('game').onsuccess = (event) => event.target.result?.name === holder.name && store.delete('game');
+                transaction.oncomplete = resolve;
+                transaction.onabort = resolve;
+            } catch (error) {
+                // The record goes stale instead.
+                resolve();
+            }
+        });
     }
 
     // Sounds: PCM WAV files of 8 or 16 bits, decoded here; null for anything else.
@@ -616,14 +620,12 @@
         }
     }
 
-    // Every transaction on the root's database ends the store that made it when it aborts; a
-    // connection the browser closes is forgotten, so the next store opens another.
-    function watchConnection(idbfs, name, db) {
+    // Every transaction on the root's database ends the store that made it when it aborts.
+    function watchAborts(db) {
         if (db.korvalisWatched) {
             return;
         }
         db.korvalisWatched = true;
-        db.addEventListener('close', () => idbfs.dbs[name] === db && delete idbfs.dbs[name]);
         const open = db.transaction.bind(db);
         db.transaction = (...args) => {
             const transaction = open(...args);
@@ -661,7 +663,7 @@
         const getDB = idbfs.getDB;
         idbfs.getDB = (name, callback) => getDB(name, (error, db) => {
             if (db) {
-                watchConnection(idbfs, name, db);
+                watchAborts(db);
             }
             callback(error, db);
         });
