@@ -6,8 +6,11 @@
 // game number and the statistics, a reload offline still starts the game, and a second tab
 // leaves the game to the first. On a phone the buttons keep their place when it is turned, and
 // hints alone win a game, through a reload in the middle. With the storage's quota too small
-// for the game's files the page still plays and says so once. The frames come from
-// korvalis-web-reference, run on the registry file the page made, so both deal the same game.
+// for the game's files the page still plays and says so once. A solver that cannot load
+// answers that no answer was found; without the browser's locks a claim in the page's storage
+// keeps one game at a time; the site's data cleared while playing is stored again at the next
+// save. The frames come from korvalis-web-reference, run on the registry file the page made,
+// so both deal the same game.
 'use strict';
 
 const { chromium } = require('playwright-core');
