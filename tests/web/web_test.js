@@ -6,8 +6,11 @@
 // game number and the statistics, a reload offline still starts the game, and a second tab
 // leaves the game to the first. On a phone the buttons keep their place when it is turned, and
 // hints alone win a game, through a reload in the middle. With the storage's quota too small
-// for the game's files the page still plays and says so once. The frames come from
-// korvalis-web-reference, run on the registry file the page made, so both deal the same game.
+// for the game's files the page still plays and says so once. A solver that cannot load
+// answers that no answer was found; without the browser's locks a claim in the page's storage
+// keeps one game at a time; the site's data cleared while playing is stored again at the next
+// save. The frames come from korvalis-web-reference, run on the registry file the page made,
+// so both deal the same game.
 'use strict';
 
 const { chromium } = require('playwright-core');
@@ -22,14 +25,16 @@ const kWaitMilliseconds = 120000;
 const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
     '.webmanifest': 'application/manifest+json', '.data': 'application/octet-stream' };
 
-function serve(folder) {
+// The page's files, but for those named missing.
+function serve(folder, missing = []) {
     const server = http.createServer((request, response) => {
         let name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
         if (name.endsWith('/')) {
             name += 'index.html';
         }
         const file = path.join(folder, path.normalize(name));
-        if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+        if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile() ||
+            missing.includes(path.basename(file))) {
             response.writeHead(404).end();
             return;
         }
@@ -426,6 +431,137 @@ async function fullStorage(browser, port, errors) {
     await context.close();
 }
 
+// Waits for the canvas to leave a picture and come back to it, as a box over the board does.
+async function boxCameAndWent(page, board, label) {
+    const until = Date.now() + kWaitMilliseconds;
+    let came = false;
+    while (Date.now() < until) {
+        const now = await canvasHash(page);
+        came = came || now !== board;
+        if (came && now === board) {
+            return;
+        }
+        await page.waitForTimeout(25);
+    }
+    throw new Error(`${label}: ${came ? 'the box left another board' : 'no box came'}`);
+}
+
+// With the solver's worker script, its module or its code missing, a hint and "Can I still
+// win?" each show the box that no answer was found and leave the board as it was (a hint found
+// would leave its card picked up), and the page says once that the solver could not be loaded.
+async function brokenSolver(browser, site, errors) {
+    for (const missing of ['korvalis-solver-worker.js', 'korvalis-solver.js', 'korvalis-solver.wasm']) {
+        const label = `without ${missing}`;
+        const server = await serve(site, [missing]);
+        const context = await browser.newContext({ viewport: { width: 500, height: 700 }, serviceWorkers: 'block' });
+        const page = await context.newPage();
+        page.on('pageerror', (error) => errors.push(`${label}: ${error.message}`));
+        await page.goto(`http://127.0.0.1:${server.address().port}/`);
+        await page.waitForFunction(() => Module.web.firstFrameShown, null, { timeout: kWaitMilliseconds });
+        await tap(page, [120, 160], false);
+        const board = await settledHash(page);
+        await pressKey(page, 113, false);
+        await boxCameAndWent(page, board, `${label}, hint`);
+        const notice = page.locator('#solver-notice');
+        await notice.waitFor({ state: 'visible', timeout: kWaitMilliseconds });
+        await notice.click();
+        await pressKey(page, 112, false);
+        await boxCameAndWent(page, board, `${label}, can I still win`);
+        check(await notice.isHidden(), `${label}: the page said twice that the solver could not be loaded`);
+        await context.close();
+        server.close();
+    }
+}
+
+// Waits, through the page's own reloads, until its game has shown a frame.
+async function started(page) {
+    const until = Date.now() + kWaitMilliseconds;
+    while (Date.now() < until) {
+        if (await page.evaluate(() => Module.web.firstFrameShown).catch(() => false)) {
+            return;
+        }
+        await page.waitForTimeout(50);
+    }
+    throw new Error('the game never started');
+}
+
+// Served where the browser has no locks: a second tab leaves the game to the first and says
+// so, and starts once the first has gone; its reload takes the game back at once. A holder
+// whose claim another took says so; a claim nobody beats for a while goes to the next tab.
+async function withoutLocks(browser, port, errors) {
+    const context = await browser.newContext({ viewport: { width: 500, height: 700 }, serviceWorkers: 'block' });
+    await context.addInitScript(() => {
+        delete Navigator.prototype.locks;
+        sessionStorage.setItem('loads', Number(sessionStorage.getItem('loads') || 0) + 1);
+    });
+    const open = async (label) => {
+        const page = await context.newPage();
+        page.on('pageerror', (error) => errors.push(`without locks, ${label}: ${error.message}`));
+        await page.goto(`http://127.0.0.1:${port}/`);
+        return page;
+    };
+    const refused = (page) => page.locator('#another').waitFor({ state: 'visible', timeout: kWaitMilliseconds });
+    const first = await open('first');
+    await started(first);
+    const second = await open('second');
+    await refused(second);
+    check(!(await second.evaluate(() => Module.web.firstFrameShown)), 'without locks, a second tab started the game too');
+    await first.close();
+    await started(second);
+    const loads = await second.evaluate(() => Number(sessionStorage.getItem('loads')));
+    await second.reload();
+    await started(second);
+    check(await second.evaluate(() => Number(sessionStorage.getItem('loads'))) === loads + 1 &&
+        await second.locator('#another').isHidden(), 'without locks, a reload waited for its own game');
+
+    // Another tab writes its claim over the holder's, as one does after the holder was frozen
+    // past its beats, and never beats again, as a tab that crashed.
+    await second.evaluate(() => new Promise((resolve) => {
+        const opened = indexedDB.open('korvalis-instance', 1);
+        opened.onsuccess = () => {
+            const transaction = opened.result.transaction('holder', 'readwrite');
+            transaction.objectStore('holder').put({ name: 'a tab that crashed', beat: Date.now() }, 'game');
+            transaction.oncomplete = resolve;
+        };
+    }));
+    await refused(second);
+    const third = await open('third');
+    await started(third);
+    await context.close();
+}
+
+// The site's data cleared while playing: the next save opens the storage again and stores the
+// whole root there, without a word to the player, so a reload comes back to the game.
+async function clearedStorage(browser, port, errors) {
+    const context = await browser.newContext({ viewport: { width: 500, height: 700 }, serviceWorkers: 'block' });
+    const page = await context.newPage();
+    page.on('pageerror', (error) => errors.push(`cleared storage: ${error.message}`));
+    const origin = `http://127.0.0.1:${port}`;
+    await page.goto(`${origin}/`);
+    await started(page);
+    await tap(page, [120, 160], false);
+    await settledHash(page);
+    await page.evaluate(() => Module.web.saved());
+    const session = await context.newCDPSession(page);
+    await session.send('Storage.clearDataForOrigin', { origin, storageTypes: 'indexeddb' });
+    const kGame = 'Program Files/Tarnwick Software/Korvalis/GameInProgress.txt';
+    const stored = () => page.evaluate((name) => new TextDecoder().decode(Module.web.readDeviceFile(name) || new Uint8Array()), kGame);
+    await page.keyboard.press('3');
+    await page.keyboard.press('a');
+    await page.waitForFunction((name) => /moves\n./.test(new TextDecoder().decode(Module.web.readDeviceFile(name) || new Uint8Array())),
+        kGame, { timeout: kWaitMilliseconds });
+    await page.evaluate(() => Module.web.saved());
+    check(await page.locator('#storage-notice').isHidden(), 'cleared storage: the page said a save failed');
+    const before = await deviceFiles(page);
+    const game = await stored();
+    await page.reload();
+    await started(page);
+    const after = await deviceFiles(page);
+    check(after.registry === before.registry, 'cleared storage: the registry was not stored again');
+    check(await stored() === game, 'cleared storage: the game in progress was not stored again');
+    await context.close();
+}
+
 async function main() {
     const server = await serve(path.resolve(site));
     const port = server.address().port;
@@ -437,6 +573,9 @@ async function main() {
         await mouseGame(browser, port, errors);
         await touchGame(browser, port, errors);
         await fullStorage(browser, port, errors);
+        await brokenSolver(browser, path.resolve(site), errors);
+        await withoutLocks(browser, port, errors);
+        await clearedStorage(browser, port, errors);
     } finally {
         await browser.close();
         server.close();

@@ -169,7 +169,7 @@
     }
 
     function onKey(event, kind) {
-        if (event.ctrlKey || event.metaKey || event.altKey) {
+        if (event.ctrlKey || event.metaKey || event.altKey || holder.lost) {
             return;
         }
         if (!element('box').hidden) {
@@ -262,26 +262,189 @@
     // lives. A second one asks the first to come back and says where the game is.
     web.claimInstance = () => {
         const channel = 'BroadcastChannel' in window ? new BroadcastChannel('korvalis') : null;
-        if (!navigator.locks) {
-            return Promise.resolve(1);
-        }
-        return new Promise((resolve) => {
-            navigator.locks.request('korvalis-device', { ifAvailable: true }, (lock) => {
-                if (!lock) {
-                    channel?.postMessage('come-forward');
-                    element('another').hidden = false;
-                    element('loading').hidden = true;
-                    resolve(0);
-                    return null;
-                }
-                if (channel) {
-                    channel.onmessage = (message) => message.data === 'come-forward' && push(kEvent.comeForward);
-                }
-                resolve(1);
-                return new Promise(() => {});
-            });
+        const claim = navigator.locks ? claimWithLocks : claimWithRecord;
+        return claim().then((held) => {
+            if (!held) {
+                channel?.postMessage('come-forward');
+                showAnother();
+                return 0;
+            }
+            if (channel) {
+                channel.onmessage = (message) => message.data === 'come-forward' && push(kEvent.comeForward);
+            }
+            return 1;
         });
     };
+
+    function showAnother() {
+        element('another').hidden = false;
+        element('loading').hidden = true;
+    }
+
+    // The browser's own lock lasts as long as the page.
+    function claimWithLocks() {
+        return new Promise((resolve) => {
+            navigator.locks.request('korvalis-device', { ifAvailable: true }, (lock) => {
+                resolve(lock !== null);
+                return lock ? new Promise(() => {}) : null;
+            });
+        });
+    }
+
+    // Where the browser has no locks (a page served on an address that is not secure) the lock
+    // is a record in the page's storage: who holds it and when it last said it lives. Reading
+    // and writing it is one transaction, which the browser runs for one tab of the origin at a
+    // time, so two tabs opened together never both take it; a holder that has not beaten for
+    // a while (closed by a crash, or frozen in the background) loses it to the next page. The
+    // holder beats, and looks again before each store: once another holds the record it stores
+    // nothing more and shows the second tab's notice. A page refused keeps looking and loads
+    // again once the record is free, so it starts from what the holder stored last. The
+    // holder's name outlives a reload of its tab, so a reload takes its own record back.
+    const kBeatMilliseconds = 2000;
+    const kStaleMilliseconds = 10000;
+    const kHolderKey = 'korvalis-holder';
+    const holder = { name: keptHolderName(), db: null, recordKept: false, lost: false };
+
+    function keptHolderName() {
+        try {
+            // Taken out while the page lives, so a copy of the tab is another holder.
+            const kept = sessionStorage.getItem(kHolderKey);
+            sessionStorage.removeItem(kHolderKey);
+            if (kept) {
+                return kept;
+            }
+        } catch (error) {
+            // A page without session storage has a name for its own life only.
+        }
+        return `${Date.now()}-${Math.random()}`;
+    }
+
+    function lockDatabase() {
+        if (holder.db) {
+            return Promise.resolve(holder.db);
+        }
+        return new Promise((resolve, reject) => {
+            const request = indexedDB.open('korvalis-instance', 1);
+            request.onupgradeneeded = () => request.result.createObjectStore('holder');
+            request.onsuccess = () => {
+                const db = request.result;
+                // Cleared site data closes the connection; the next look opens a new one.
+                db.onclose = () => { holder.db = null; };
+                db.onversionchange = () => { db.close(); holder.db = null; };
+                holder.db = db;
+                resolve(db);
+            };
+            request.onerror = () => reject(request.error);
+        });
+    }
+
+    // True when this page holds the record after the look.
+    async function takeRecord() {
+        const db = await lockDatabase();
+        return new Promise((resolve, reject) => {
+            let transaction = null;
+            try {
+                transaction = db.transaction('holder', 'readwrite');
+            } catch (error) {
+                holder.db = null;
+                reject(error);
+                return;
+            }
+            const store = transaction.objectStore('holder');
+            let held = false;
+            store.get('game').onsuccess = (event) => {
+                const record = event.target.result;
+                const now = Date.now();
+                held = !record || record.name === holder.name || Math.abs(now - record.beat) > kStaleMilliseconds;
+                if (held) {
+                    store.put({ name: holder.name, beat: now }, 'game');
+                }
+            };
+            transaction.oncomplete = () => resolve(held);
+            transaction.onabort = () => reject(transaction.error);
+        });
+    }
+
+    function claimWithRecord() {
+        if (!window.indexedDB) {
+            // Such a browser keeps no files either: no tab can overwrite another's game.
+            return Promise.resolve(true);
+        }
+        return takeRecord().then((held) => {
+            if (held) {
+                holder.recordKept = true;
+                setTimeout(beat, kBeatMilliseconds);
+                window.addEventListener('pagehide', releaseRecord);
+                // Back from the browser's cache the page lives again: its name is taken out, as at a load.
+                window.addEventListener('pageshow', (event) => event.persisted && keptHolderName());
+            } else {
+                setTimeout(waitForRecord, kBeatMilliseconds);
+            }
+            return held;
+        }, (error) => {
+            console.warn(`one game at a time is not kept: ${error}`);
+            return true;
+        });
+    }
+
+    // A look that fails (the storage was cleared) is tried again at the next beat.
+    function beat() {
+        stillHeld().then((held) => held && setTimeout(beat, kBeatMilliseconds));
+    }
+
+    function stillHeld() {
+        if (holder.lost) {
+            return Promise.resolve(false);
+        }
+        return takeRecord().catch(() => true).then((held) => {
+            if (!held && !holder.lost) {
+                holder.lost = true;
+                console.warn('another tab took over the game');
+                showAnother();
+            }
+            return held;
+        });
+    }
+
+    function waitForRecord() {
+        takeRecord().catch(() => false).then((held) => {
+            if (held) {
+                releaseRecord().then(() => location.reload());
+            } else {
+                setTimeout(waitForRecord, kBeatMilliseconds);
+            }
+        });
+    }
+
+    function keepHolderName() {
+        try {
+            sessionStorage.setItem(kHolderKey, holder.name);
+        } catch (error) {
+            // The reload waits until the record is stale instead.
+        }
+    }
+
+    // Leaving keeps the name for a reload and frees the record for another tab; should the
+    // page come back from the browser's cache, its next beat takes the record again. Over once
+    // the record is freed, or could not be.
+    function releaseRecord() {
+        if (holder.lost) {
+            return Promise.resolve();
+        }
+        keepHolderName();
+        return new Promise((resolve) => {
+            try {
+                const transaction = holder.db.transaction('holder', 'readwrite');
+                const store = transaction.objectStore('holder');
+                store.get('game').onsuccess = (event) => event.target.result?.name === holder.name && store.delete('game');
+                transaction.oncomplete = resolve;
+                transaction.onabort = resolve;
+            } catch (error) {
+                // The record goes stale instead.
+                resolve();
+            }
+        });
+    }
 
     // Sounds: PCM WAV files of 8 or 16 bits, decoded here; null for anything else.
     function decodeWave(bytes) {
@@ -399,33 +562,62 @@
     // whole whenever the game flushes a file (every save does), while the game waits. The stores
     // run one after another. A store the browser refuses (a full quota aborts its transaction,
     // which Emscripten's storage never hears of) ends as a failed flush, so the save fails and
-    // the game goes on; the page says so once. Each store is counted, so the console and the
-    // tests can wait until none is left.
+    // the game goes on; the page says so once. A store that fails is tried once more on a new
+    // connection, since the browser closes the one it has when the site's data is cleared.
+    // A page that lost the game to another tab stores nothing. Each store is counted, so the
+    // console and the tests can wait until none is left.
     const stores = { waiting: [], active: null };
 
-    function nextStore(store) {
+    function nextStore(store, idbfs) {
         if (stores.active || stores.waiting.length === 0) {
             return;
         }
         const [mount, populate, done] = stores.waiting.shift();
-        let settled = false;
-        const finish = (error) => {
-            if (settled) {
-                return;
-            }
-            settled = true;
+        stores.active = {};
+        ++web.storing;
+        const ended = (error) => {
             stores.active = null;
             --web.storing;
             if (error) {
                 console.warn(`the browser's storage could not be ${populate ? 'read' : 'written'}: ${error}`);
-                tellStorageRefused();
+                if (!holder.lost) {
+                    tellStorageRefused();
+                }
             }
             done(error);
-            nextStore(store);
+            nextStore(store, idbfs);
+        };
+        const retry = (error) => {
+            if (!error) {
+                ended(null);
+                return;
+            }
+            forgetConnection(idbfs, mount.mountpoint);
+            runStore(store, mount, populate, ended);
+        };
+        const held = populate || !holder.recordKept ? Promise.resolve(true) : stillHeld();
+        held.then((mine) => (mine ? runStore(store, mount, populate, retry) : ended('another tab holds the game')));
+    }
+
+    // Ends once, however many of the store's transactions abort.
+    function runStore(store, mount, populate, ended) {
+        let settled = false;
+        const finish = (error) => {
+            if (!settled) {
+                settled = true;
+                ended(error);
+            }
         };
         stores.active = { finish };
-        ++web.storing;
         store(mount, populate, finish);
+    }
+
+    function forgetConnection(idbfs, name) {
+        const db = idbfs.dbs[name];
+        if (db) {
+            delete idbfs.dbs[name];
+            db.close();
+        }
     }
 
     // Every transaction on the root's database ends the store that made it when it aborts.
@@ -439,7 +631,7 @@
             const transaction = open(...args);
             const owner = stores.active;
             transaction.addEventListener('abort', () => {
-                owner?.finish(transaction.error?.name || 'the transaction was aborted');
+                owner?.finish?.(transaction.error?.name || 'the transaction was aborted');
             });
             return transaction;
         };
@@ -450,7 +642,11 @@
             return;
         }
         web.storageRefused = true;
-        const notice = element('storage-notice');
+        showNotice(element('storage-notice'));
+    }
+
+    // A notice along the top of the page, shown once, until a tap or ten seconds have passed.
+    function showNotice(notice) {
         notice.hidden = false;
         notice.addEventListener('click', () => { notice.hidden = true; });
         setTimeout(() => { notice.hidden = true; }, 10000);
@@ -462,7 +658,7 @@
         const store = idbfs.syncfs;
         idbfs.syncfs = (mount, populate, done) => {
             stores.waiting.push([mount, populate, done]);
-            nextStore(store);
+            nextStore(store, idbfs);
         };
         const getDB = idbfs.getDB;
         idbfs.getDB = (name, callback) => getDB(name, (error, db) => {
@@ -499,25 +695,49 @@
 
     // The solving worker (korvalis-solver-worker.js) runs one job at a time. A job no longer
     // wanted stops its worker, and a fresh one is made, so the next search never waits for it.
-    // A worker that fails answers that no answer was found.
-    const solver = { worker: null, next: 1, running: 0, replies: new Map() };
+    // A worker that fails answers that no answer was found. One that could not load its script
+    // or the solver's module never will: from then on every search is answered so at once, and
+    // the page says once that the solver could not be loaded.
+    const kNoAnswer = 'out-of-time';
+    const solver = { worker: null, loaded: false, unavailable: false, next: 1, running: 0, replies: new Map() };
+
+    function answerRunningJob(reply) {
+        if (solver.running) {
+            solver.replies.set(solver.running, reply);
+            solver.running = 0;
+        }
+    }
+
+    function solverFailed(reason) {
+        console.warn(`the solver stopped: ${reason}`);
+        answerRunningJob(kNoAnswer);
+        solver.worker.terminate();
+        solver.worker = null;
+        if (!solver.loaded) {
+            solver.unavailable = true;
+            showNotice(element('solver-notice'));
+            return;
+        }
+        solvingWorker();
+    }
 
     function solvingWorker() {
-        if (!solver.worker) {
+        if (!solver.worker && !solver.unavailable) {
             solver.worker = new Worker('korvalis-solver-worker.js');
+            solver.loaded = false;
             solver.worker.onmessage = (message) => {
-                if (message.data.job === solver.running) {
-                    solver.replies.set(solver.running, message.data.reply);
-                    solver.running = 0;
+                if (message.data.ready) {
+                    solver.loaded = true;
+                } else if (message.data.failed !== undefined) {
+                    solverFailed(message.data.failed);
+                } else if (message.data.job === solver.running) {
+                    answerRunningJob(message.data.reply);
                 }
             };
+            // A script that is missing sends an event without a message.
             solver.worker.onerror = (event) => {
-                console.warn(`the solver stopped: ${event.message}`);
                 event.preventDefault();
-                if (solver.running) {
-                    solver.replies.set(solver.running, 'out-of-time');
-                    solver.running = 0;
-                }
+                solverFailed(event.message || 'its script could not be loaded');
             };
         }
         return solver.worker;
@@ -526,7 +746,12 @@
     web.startSolverJob = (request) => {
         const job = solver.next++;
         solver.running = job;
-        solvingWorker().postMessage({ job, request });
+        const worker = solvingWorker();
+        if (worker) {
+            worker.postMessage({ job, request });
+        } else {
+            answerRunningJob(kNoAnswer);
+        }
         return job;
     };
 
@@ -541,10 +766,12 @@
     web.cancelSolverJob = (job) => {
         solver.replies.delete(job);
         if (solver.running === job) {
-            solver.worker.terminate();
-            solver.worker = null;
             solver.running = 0;
-            solvingWorker();
+            if (solver.worker) {
+                solver.worker.terminate();
+                solver.worker = null;
+                solvingWorker();
+            }
         }
     };
 
