@@ -19,6 +19,8 @@ const path = require('path');
 const [reference, site, output, browserPath] = process.argv.slice(2);
 // A busy machine only makes the page slower: every wait is for a state, within a generous limit.
 const kWaitMilliseconds = 120000;
+// A phone held upright: 390 x 844 CSS pixels, touch, three device pixels to a CSS pixel.
+const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
     '.webmanifest': 'application/manifest+json', '.data': 'application/octet-stream' };
 
@@ -54,7 +56,7 @@ async function referenceFor(page) {
         { env: { ...process.env, KORVALIS_ROOT: path.join(run, 'root') }, stdio: 'inherit' });
     const steps = JSON.parse(fs.readFileSync(path.join(run, 'steps.json'), 'utf8'));
     const frames = {};
-    for (const name of [...steps.steps.map((step) => step.frame), 'menu']) {
+    for (const name of [...steps.steps.map((step) => step.frame), 'menu', 'help menu', 'help panel']) {
         frames[name] = fs.readFileSync(path.join(run, `${name}.rgb565`)).toString('base64');
     }
     return { ...steps, frames, folder: run };
@@ -255,8 +257,7 @@ async function mouseGame(browser, port, errors) {
 // A phone held upright: touches as the stylus, the page's buttons for the keys, and the largest
 // whole scale that fits the width above the buttons.
 async function touchGame(browser, port, errors) {
-    const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,
-        hasTouch: true, isMobile: true });
+    const context = await browser.newContext(kPhone);
     context.port = port;
     const { page, expected } = await openGame(context, 'touch', errors);
     const box = await page.locator('#screen').boundingBox();
@@ -266,12 +267,36 @@ async function touchGame(browser, port, errors) {
     await checkButtons(page, 'upright');
     await playSteps(page, expected, true, 'touch');
     await waitForFrame(page, expected, 'hinted', 'touch');
+    await checkIdle(page);
     await page.setViewportSize({ width: 844, height: 390 });
     await checkButtons(page, 'on its side');
     await page.setViewportSize({ width: 390, height: 844 });
     await checkButtons(page, 'upright again');
     await winByHints(page, expected);
     await context.close();
+}
+
+// An idle board sleeps until it is touched: once the game has settled into its wait, a second
+// with nothing touched wakes it a few times at most (a busy machine only wakes it less; a wait
+// taken in 5 ms steps wakes it 200 times), and an event the page takes ends that wait at once.
+async function checkIdle(page) {
+    const wakeUps = () => page.evaluate(() => Module.web.wakeUps);
+    let last = await wakeUps();
+    for (let same = 0, looks = 0; same < 3 && looks < 50; ++looks) {
+        await page.waitForTimeout(100);
+        const now = await wakeUps();
+        same = now === last ? same + 1 : 0;
+        last = now;
+    }
+    await page.waitForTimeout(1000);
+    const woken = (await wakeUps()) - last;
+    check(woken <= 5, `the idle board woke the game ${woken} times in a second`);
+    const woke = await page.evaluate(() => {
+        const waiting = Module.web.wakeWaiter !== null;
+        window.dispatchEvent(new KeyboardEvent('keyup', { key: 'Shift' }));
+        return waiting && Module.web.wakeWaiter === null;
+    });
+    check(woke, 'a key did not end the idle game\'s wait');
 }
 
 // Each button is a thumb's size and lies in the room the board leaves: below it upright, beside
@@ -376,6 +401,31 @@ async function reloadAndResume(page, expected, shown) {
     check(resumed === shown, 'the reload did not bring back the board the hints had reached');
 }
 
+// Game > Exit by finger: the page says the game is kept in place of the board, so no menu stays
+// drawn, with no error on the console, and its button starts the game again on the same board.
+async function exitAndComeBack(browser, port, errors) {
+    const context = await browser.newContext(kPhone);
+    context.port = port;
+    const { page, expected } = await openGame(context, 'exit', errors);
+    const moved = expected.steps.findIndex((step) => step.frame === 'moved');
+    await playSteps(page, { ...expected, steps: expected.steps.slice(0, moved + 1) }, true, 'exit');
+    const board = await settledHash(page);
+    await tap(page, expected.menus.Game, true);
+    await changedFrom(page, board);
+    await tap(page, expected.menus.Exit, true);
+    await page.locator('#ended').waitFor({ state: 'visible', timeout: kWaitMilliseconds });
+    check(await page.locator('#screen').isHidden() && await page.locator('#buttons').isHidden(),
+        'after Exit the board or its buttons are still shown');
+    const notice = await page.locator('#ended').textContent();
+    check(notice.includes('Thank you for playing') && notice.includes('kept'), `after Exit the page says "${notice}"`);
+    await page.evaluate(() => Module.web.saved());
+    await Promise.all([page.waitForEvent('load'), page.locator('#ended-again').tap()]);
+    await waitForFrame(page, expected, 'splash', 'exit');
+    await tap(page, expected.steps.find((step) => step.frame === 'dealt').tap, true);
+    check(await settledHash(page) === board, 'starting again after Exit did not bring back the board');
+    await context.close();
+}
+
 // With the origin's quota below what the game's files take, every store is refused: the page
 // still loads and plays, says once that progress cannot be kept, leaves no temporary file, and
 // a reload loads again.
@@ -408,10 +458,13 @@ async function main() {
         '--disable-component-update', '--disable-sync'];
     const browser = await chromium.launch({ executablePath: browserPath, args, timeout: kWaitMilliseconds });
     const errors = [];
+    // KORVALIS_WEB_FLOWS=touch,exit runs only those, while working on them.
+    const flows = { mouse: mouseGame, touch: touchGame, exit: exitAndComeBack, storage: fullStorage };
+    const chosen = process.env.KORVALIS_WEB_FLOWS ? process.env.KORVALIS_WEB_FLOWS.split(',') : Object.keys(flows);
     try {
-        await mouseGame(browser, port, errors);
-        await touchGame(browser, port, errors);
-        await fullStorage(browser, port, errors);
+        for (const name of chosen) {
+            await flows[name](browser, port, errors);
+        }
     } finally {
         await browser.close();
         server.close();

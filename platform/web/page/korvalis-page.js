@@ -25,6 +25,8 @@
         away: false,
         pressIgnored: null,
         wakeSleeper: null,
+        wakeWaiter: null,
+        wakeUps: 0,
         audio: null,
         source: null,
         soundEndsAt: 0,
@@ -35,23 +37,38 @@
         firstFrameShown: false,
     };
 
+    // Every event wakes the game's wait for one.
     function push(kind, first = 0, x = 0, y = 0) {
         web.events.push([kind, first, x, y]);
+        if (web.wakeWaiter) {
+            web.wakeWaiter();
+        }
     }
 
     web.takeEvent = () => web.events.shift() || null;
 
-    // The game's waits: over when the time is up, or at once when the page is hidden or shown
-    // again, so a save on leaving does not wait for a throttled timer.
-    web.sleep = (milliseconds) => new Promise((resolve) => {
-        const done = () => {
-            clearTimeout(timer);
-            web.wakeSleeper = null;
-            resolve();
-        };
-        const timer = setTimeout(done, milliseconds);
-        web.wakeSleeper = done;
-    });
+    // The game's waits, over when the time is up or when their waker ends them early. Each
+    // time the game goes on after one is counted, so a test can see an idle page sleep.
+    function timedWait(milliseconds, waker) {
+        return new Promise((resolve) => {
+            const done = () => {
+                clearTimeout(timer);
+                web[waker] = null;
+                ++web.wakeUps;
+                resolve();
+            };
+            const timer = setTimeout(done, milliseconds);
+            web[waker] = done;
+        });
+    }
+
+    // A sleep ends early only when the page is hidden or shown again, so a save on leaving does
+    // not wait for a throttled timer; the beat of the flying cards stays exact.
+    web.sleep = (milliseconds) => timedWait(milliseconds, 'wakeSleeper');
+
+    // The frame loop's wait for input: over at the deadline or at the next event, whichever
+    // comes first, so an idle board sleeps until it is touched.
+    web.waitForEvent = (milliseconds) => (web.events.length > 0 ? Promise.resolve() : timedWait(milliseconds, 'wakeWaiter'));
 
     function wake() {
         if (web.wakeSleeper) {
@@ -237,8 +254,13 @@
         web.canvas.classList.remove('away');
     };
 
+    // The game has ended: the page says so in place of the board and the buttons, so no menu
+    // the last frame held stays drawn, and offers to start it again.
     web.showEnded = () => {
+        web.canvas.hidden = true;
+        element('buttons').hidden = true;
         element('ended').hidden = false;
+        element('ended-again').focus();
     };
 
     // The system's box: over everything, until OK. The text also goes to the console.
