@@ -129,12 +129,13 @@ void inputKeyUp(uint32_t first) {
     }
 }
 
-void inputStylusPress(uint32_t position) {
+void inputStylusPress(uint32_t position, bool byFinger) {
     InputState& input = inputState();
     input.stylusX = positionX(position);
     input.stylusY = positionY(position);
     input.pressPending = true;
     input.penDown = true;
+    input.byFinger = byFinger;
 }
 
 // The release overwrites the press position: the loop delivers it where the stylus left.

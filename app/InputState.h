@@ -19,6 +19,7 @@ struct InputState {
     int32_t stylusY = 0;
     bool pressPending = false;
     bool penDown = false;
+    bool byFinger = false;  // the last press came from a finger
     int32_t moveX = 0;
     int32_t moveY = 0;
     int32_t upKey = 0;
@@ -54,7 +55,7 @@ void resetInputState(const DefaultKeys& keys);
 // commands while down, and the key that suspends at once suspends.
 void inputKeyDown(uint32_t first);
 void inputKeyUp(uint32_t first);
-void inputStylusPress(uint32_t position);
+void inputStylusPress(uint32_t position, bool byFinger = false);
 void inputStylusRelease(uint32_t position);
 void inputStylusMove(uint32_t position);
 

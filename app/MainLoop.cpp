@@ -45,6 +45,7 @@ void deliverStylus(GameBoard& game) {
         if (penTracking == 0) {
             penTracking = 1;
             noteInput();
+            menuBar().byFinger = input.byFinger;
             onStylusDown(game, Point(input.stylusX, input.stylusY));
         }
         clearMovePosition();

@@ -48,7 +48,7 @@ void queueKey(uint32_t message, int32_t browserKey) {
 void translate(PageEvent kind, const int32_t* fields) {
     switch (kind) {
         case PageEvent::pressed:
-            queue(msg::leftButtonDown, 1, packPosition(fields[1], fields[2]));
+            queue(msg::leftButtonDown, fields[0] != 0 ? 1 | msg::byFinger : 1, packPosition(fields[1], fields[2]));
             break;
         case PageEvent::released:
             queue(msg::leftButtonUp, 0, packPosition(fields[1], fields[2]));

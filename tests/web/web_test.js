@@ -268,6 +268,7 @@ async function touchGame(browser, port, errors) {
     await playSteps(page, expected, true, 'touch');
     await waitForFrame(page, expected, 'hinted', 'touch');
     await checkIdle(page);
+    await slideOnMenus(page, expected);
     await page.setViewportSize({ width: 844, height: 390 });
     await checkButtons(page, 'on its side');
     await page.setViewportSize({ width: 390, height: 844 });
@@ -297,6 +298,25 @@ async function checkIdle(page) {
         return waiting && Module.web.wakeWaiter === null;
     });
     check(woke, 'a key did not end the idle game\'s wait');
+}
+
+// A finger slid from "Rules..." to "Help..." and lifted opens Help; slid off the menu it chooses
+// nothing and the menu stays open, with nothing highlighted. The board shows the hint's card.
+async function slideOnMenus(page, expected) {
+    const menus = expected.menus;
+    await tap(page, menus.Help, true);
+    await waitForFrame(page, expected, 'help menu', 'slide');
+    await drag(page, menus['Rules...'], menus['Help...'], true);
+    await waitForFrame(page, expected, 'help panel', 'slide');
+    await tap(page, [190, 295], true);  // OK
+    await waitForFrame(page, expected, 'hinted', 'slide');
+    await tap(page, menus.Help, true);
+    await waitForFrame(page, expected, 'help menu', 'slide off');
+    await drag(page, menus['Rules...'], [120, 250], true);
+    await settledHash(page);
+    await waitForFrame(page, expected, 'help menu', 'slide off');
+    await tap(page, menus.Help, true);
+    await waitForFrame(page, expected, 'hinted', 'slide off');
 }
 
 // Each button is a thumb's size and lies in the room the board leaves: below it upright, beside

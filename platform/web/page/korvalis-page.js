@@ -156,7 +156,8 @@
             return;
         }
         web.canvas.setPointerCapture(event.pointerId);
-        push(kEvent.pressed, 0, ...position(event));
+        // The game follows a finger on its menus, which hides what it presses.
+        push(kEvent.pressed, event.pointerType === 'touch' ? 1 : 0, ...position(event));
     }
 
     // A stylus only moves while it touches the screen.
