@@ -126,3 +126,7 @@ void restoreGameWindow() {
 bool offersFullScreenKey() {
     return false;
 }
+
+bool offersPageButtons() {
+    return true;
+}

@@ -265,6 +265,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     setSplashVersionLine(kPageVersionLine);
+    headless::standForPage(true);
     std::string problem;
     if (!installDevice(problem) || !placeRegistry(argv[1], problem)) {
         std::fprintf(stderr, "korvalis-web-reference: %s\n", problem.c_str());

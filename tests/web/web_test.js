@@ -271,6 +271,13 @@ async function touchGame(browser, port, errors) {
     await slideOnMenus(page, expected);
     await page.setViewportSize({ width: 844, height: 390 });
     await checkButtons(page, 'on its side');
+    // The narrowest and the widest phones, upright and on their side.
+    for (const [width, height] of [[320, 568], [430, 932]]) {
+        await page.setViewportSize({ width, height });
+        await checkButtons(page, `${width} wide upright`);
+        await page.setViewportSize({ width: height, height: width });
+        await checkButtons(page, `${width} wide on its side`);
+    }
     await page.setViewportSize({ width: 390, height: 844 });
     await checkButtons(page, 'upright again');
     await winByHints(page, expected);
@@ -337,6 +344,17 @@ async function checkButtons(page, how) {
         boxes.push(box);
     }
     check(boxes.length === 5, `${how}: ${boxes.length} buttons`);
+    // Each label lies inside its button's border.
+    const spilt = await page.evaluate(() => [...document.querySelectorAll('#buttons button')].filter((button) => {
+        const range = document.createRange();
+        range.selectNodeContents(button);
+        const text = range.getBoundingClientRect();
+        const box = button.getBoundingClientRect();
+        const border = parseFloat(getComputedStyle(button).borderTopWidth);
+        return text.left < box.left + border || text.right > box.right - border || text.top < box.top + border ||
+            text.bottom > box.bottom - border;
+    }).map((button) => button.textContent));
+    check(spilt.length === 0, `${how}: the labels ${spilt.join(', ')} run out of their buttons`);
     for (let k = 1; k < boxes.length; ++k) {
         check(upright ? boxes[k].x > boxes[k - 1].x : boxes[k].y > boxes[k - 1].y, `${how}: the buttons are out of order`);
     }
