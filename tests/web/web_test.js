@@ -260,10 +260,6 @@ async function touchGame(browser, port, errors) {
     const context = await browser.newContext(kPhone);
     context.port = port;
     const { page, expected } = await openGame(context, 'touch', errors);
-    const box = await page.locator('#screen').boundingBox();
-    // Layout keeps 1/64 of a page pixel: the device pixels are whole once rounded.
-    check(Math.round(box.width * 3) === 240 * 4 && Math.round(box.height * 3) === 320 * 4,
-        `the canvas is ${box.width} x ${box.height}: not 4 device pixels a pixel`);
     await checkButtons(page, 'upright');
     await playSteps(page, expected, true, 'touch');
     await waitForFrame(page, expected, 'hinted', 'touch');
@@ -326,9 +322,39 @@ async function slideOnMenus(page, expected) {
     await waitForFrame(page, expected, 'hinted', 'slide off');
 }
 
+// On a phone the board fills the room the buttons leave: its width upright, its height on its
+// side. At a scale that is not whole it is shown through the view, one device pixel of it for
+// each of the screen's, over the canvas the stylus touches; a whole scale shows the canvas.
+async function checkBoard(page, how) {
+    // A new size reaches the page's resize handler before the next frame is painted.
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+    const viewport = page.viewportSize();
+    const upright = viewport.height > viewport.width;
+    const box = await page.locator('#screen').boundingBox();
+    const filled = upright ? box.width : box.height;
+    const room = upright ? viewport.width : viewport.height;
+    // Layout keeps 1/64 of a page pixel.
+    check(Math.abs(filled - room) < 0.05 && Math.abs(box.width * 4 - box.height * 3) < 0.1,
+        `${how}: the board is ${box.width} x ${box.height} on a screen of ${viewport.width} x ${viewport.height}`);
+    const view = await page.evaluate(() => {
+        const shown = document.getElementById('view');
+        const place = shown.getBoundingClientRect();
+        return { hidden: shown.hidden, width: shown.width, height: shown.height, left: place.left, top: place.top };
+    });
+    const ratio = 3;
+    if (Math.round(box.width * ratio) % 240 === 0) {
+        check(view.hidden, `${how}: a whole scale is shown through the view`);
+        return;
+    }
+    check(!view.hidden && view.width === Math.round(box.width * ratio) && view.height === Math.round(box.height * ratio) &&
+        Math.abs(view.left - box.x) < 0.05 && Math.abs(view.top - box.y) < 0.05,
+        `${how}: the view over the board is ${JSON.stringify(view)} for a board at ${JSON.stringify(box)}`);
+}
+
 // Each button is a thumb's size and lies in the room the board leaves: below it upright, beside
 // it on its side, in the order of the keys.
 async function checkButtons(page, how) {
+    await checkBoard(page, how);
     const canvas = await page.locator('#screen').boundingBox();
     const viewport = page.viewportSize();
     const upright = viewport.height > viewport.width;
