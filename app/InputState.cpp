@@ -96,13 +96,14 @@ void inputKeyUp(uint32_t first) {
     }
 }
 
-void inputStylusPress(uint32_t position) {
+void inputStylusPress(uint32_t position, bool byFinger) {
     InputState& input = inputState();
     input.stylusX = positionX(position);
     input.stylusY = positionY(position);
     input.pressPending = true;
     input.penDown = true;
     queueInput(InputKind::press, 0, position);
+    input.events.back().byFinger = byFinger;
 }
 
 // The boxes read the stylus where it was last pressed or lifted; the queue keeps each place.

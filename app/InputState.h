@@ -16,6 +16,7 @@ struct InputEvent {
     int32_t x = 0;     // the stylus's position, each half as it came
     int32_t y = 0;
     uint32_t serial = 0;
+    bool byFinger = false;  // a press a finger made on a touch screen
 };
 
 // The input gathered by the window procedure between frames. Keys and the stylus's events wait
@@ -51,7 +52,7 @@ void resetInputState(const DefaultKeys& keys);
 // commands while down, and the key that suspends at once suspends.
 void inputKeyDown(uint32_t first);
 void inputKeyUp(uint32_t first);
-void inputStylusPress(uint32_t position);
+void inputStylusPress(uint32_t position, bool byFinger = false);
 void inputStylusRelease(uint32_t position);
 void inputStylusMove(uint32_t position);
 

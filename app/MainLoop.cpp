@@ -44,6 +44,7 @@ void deliverStylus(GameBoard& game, const InputEvent& event) {
     if (event.kind == InputKind::press && penTracking == 0) {
         penTracking = 1;
         noteInput();
+        menuBar().byFinger = event.byFinger;
         onStylusDown(game, at);
     } else if (event.kind == InputKind::release && penTracking == 1) {
         penTracking = 0;

@@ -4,11 +4,13 @@
 
 #include "app/KeptPicture.h"
 #include "persist/SettingsRecord.h"
+#include "platform/Present.h"
 #include "rules/BoardEvents.h"
 #include "rules/GameBoard.h"
 #include "rules/NamedPile.h"
 #include "solver/WinningLine.h"
 #include "sound/PlaySound.h"
+#include "ui/FrameHost.h"
 
 namespace {
 
@@ -18,11 +20,14 @@ bool autoplayOn() {
     return settingsRecord().autoplayEnabled != 0;
 }
 
-// The pile a move starts from, as a selection on the board.
+// The pile a move starts from, as a selection on the board. The board is shown with it at once:
+// the click's sound holds the game up for its pause, and the hint need not wait for it.
 void selectPile(GameBoard& game, char pile) {
     bool column = isColumnName(pile);
     game.sourceKind = column ? kColumnPile : kCellPile;
     game.sourceIndex = column ? pile - '1' : pile - 'a';
+    frameHost().renderFrame();
+    present();
     playSound(SoundId::click, settingsRecord().soundEnabled != 0);
 }
 

@@ -84,7 +84,8 @@ void buildUserInterface(UserInterface& ui) {
     Panel& selectGame = addPanel(ui, buildSelectGamePanel());
     Panel& statistics = addPanel(ui, buildStatisticsPanel());
     Panel& rules = addPanel(ui, std::make_unique<PagedTextPanel>("Rules", kRulesText));
-    std::string helpText = helpWithDesktopKeys(gameContext().advice != nullptr, offersFullScreenKey());
+    std::string helpText =
+        helpWithDesktopKeys(gameContext().advice != nullptr, offersFullScreenKey(), offersPageButtons());
     Panel& help = addPanel(ui, std::make_unique<PagedTextPanel>("Help", helpText.c_str()));
     buildGameMenu(ui, selectGame, statistics);
     buildOptionsMenu(ui, appearance);

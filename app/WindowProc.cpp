@@ -89,7 +89,7 @@ int32_t windowProc(uint32_t message, uint32_t first, uint32_t second) {
             inputKeyUp(first);
             return 0;
         case msg::leftButtonDown:
-            inputStylusPress(second);
+            inputStylusPress(second, (first & msg::byFinger) != 0);
             return 0;
         case msg::leftButtonUp:
             inputStylusRelease(second);

@@ -17,6 +17,17 @@ namespace {
 // begin the second page.
 constexpr char kToTheSecondPage[] = "\n\n\n\n\n\n\n\n\n";
 
+constexpr char kPageButtons[] =
+    "%%The buttons beside the board\n"
+    "Undo  take back the last move\n"
+    "Redo  make the undone move again\n"
+    "Restart  deal this game again\n"
+    "Hint  pick up the card to move;\n"
+    "     again, make its move\n"
+    "Can I still win?  the answer,\n"
+    "     with the moves to go\n"
+    "\n";
+
 constexpr char kPileKeys[] =
     "%%Desktop keys\n"
     "1-8  tap a column\n"
@@ -44,8 +55,12 @@ constexpr char kPanelKeys[] =
 
 }  // namespace
 
-std::string helpWithDesktopKeys(bool advice, bool fullScreen) {
-    std::string text = std::string(kHelpText) + kToTheSecondPage + kPileKeys;
+std::string helpWithDesktopKeys(bool advice, bool fullScreen, bool pageButtons) {
+    std::string text = std::string(kHelpText) + kToTheSecondPage;
+    if (pageButtons) {
+        text += kPageButtons;
+    }
+    text += kPileKeys;
     if (advice) {
         text += kAdviceKeys;
     }

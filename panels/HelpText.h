@@ -8,5 +8,5 @@ extern const char kHelpText[];
 
 // The Help panel's text: the hardware keys' page as it is, then a page of the desktop's keys
 // and drag and drop. F1 and F2 are told only where they give advice, F11 only where it
-// switches full screen.
-std::string helpWithDesktopKeys(bool advice, bool fullScreen);
+// switches full screen; the page's buttons, before the keys, only where the page has them.
+std::string helpWithDesktopKeys(bool advice, bool fullScreen, bool pageButtons);

@@ -29,3 +29,7 @@ void restoreGameWindow();
 // Whether F11 switches the game between a window and full screen: the desktop's window does
 // (the headless backend stands in for it); a page leaves full screen to the browser.
 bool offersFullScreenKey();
+
+// Whether the page around the game has the handheld's buttons (Undo, Redo, Restart, Hint and
+// "Can I still win?"), so the game's Help names them: only the page does.
+bool offersPageButtons();

@@ -31,6 +31,9 @@ constexpr uint32_t leftButtonDown = 513;
 constexpr uint32_t leftButtonUp = 514;
 constexpr uint32_t suspendRequest = 1023;
 
+// Set in a stylus message's first parameter when a finger on a touch screen made it.
+constexpr uint32_t byFinger = 0x10000;
+
 // The state carried in the low 16 bits of an activation's first parameter.
 constexpr uint32_t inactive = 0;
 constexpr uint32_t active = 1;

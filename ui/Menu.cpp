@@ -142,6 +142,16 @@ void Menu::highlightEntry(int32_t entry) {
     highlighted = entry >= 0 && entry < children.iSize ? entry : -1;
 }
 
+void Menu::highlightEntryAt(Point point) {
+    highlighted = -1;
+    for (int32_t i = 0; i < children.iSize; ++i) {
+        if (children[i]->box.contains(point)) {
+            highlighted = i;
+            return;
+        }
+    }
+}
+
 void Menu::moveHighlight(int32_t step) {
     int32_t count = children.iSize;
     if (count == 0) {

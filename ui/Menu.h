@@ -48,6 +48,8 @@ public:
     // from the last to the first, and the highlighted entry is chosen as a tap on it would be.
     // Closing drops the highlight.
     void highlightEntry(int32_t entry);
+    // The entry whose row holds the point, as the dropdown was last drawn, or none.
+    void highlightEntryAt(Point point);
     void moveHighlight(int32_t step);
     void chooseHighlighted();
 

@@ -1,6 +1,7 @@
 #include "ui/MenuBar.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "foundation/ErrorBox.h"
 #include "graphics/Primitives.h"
@@ -66,7 +67,13 @@ void MenuBar::drawBar(Surface& surface) {
 }
 
 bool MenuBar::stylusDown(Point point) {
+    followedMenu = nullptr;
     if (activePanel == nullptr) {
+        Menu* open = openTitle();
+        if (byFinger && open != nullptr && open->dropdown.contains(point)) {
+            followedMenu = open;
+            open->highlightEntryAt(point);
+        }
         return false;
     }
     activePanel->stylusDown(point);
@@ -75,7 +82,11 @@ bool MenuBar::stylusDown(Point point) {
 
 bool MenuBar::stylusMove(Point point) {
     if (activePanel == nullptr) {
-        return false;
+        if (followedMenu == nullptr) {
+            return false;
+        }
+        followedMenu->highlightEntryAt(point);
+        return true;
     }
     activePanel->stylusMove(point);
     return true;
@@ -84,6 +95,9 @@ bool MenuBar::stylusMove(Point point) {
 bool MenuBar::stylusUp(Point point) {
     if (activePanel != nullptr) {
         return tapOnPanel(point);
+    }
+    if (Menu* followed = std::exchange(followedMenu, nullptr)) {
+        return liftFinger(*followed, point);
     }
     if (point.y >= barHeight) {
         return tapBelowBar(point);
@@ -99,6 +113,21 @@ bool MenuBar::stylusUp(Point point) {
         closeAll();
         hit->setOpen(true);
         hit->activate(point);
+    }
+    return true;
+}
+
+// The entry the finger was lifted on is chosen; lifted anywhere else the menu stays open with
+// nothing highlighted. A key may have closed the menu meanwhile. Nothing beneath sees the
+// release.
+bool MenuBar::liftFinger(Menu& menu, Point point) {
+    if (!menu.isOpen()) {
+        return true;
+    }
+    menu.highlightEntryAt(point);
+    if (menu.highlighted >= 0) {
+        menu.chooseHighlighted();
+        menu.highlightEntry(-1);
     }
     return true;
 }

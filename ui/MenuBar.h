@@ -23,12 +23,15 @@ public:
     // The active panel alone, or the bar with its open dropdown.
     virtual void draw(Surface& surface);
 
-    // Presses and movements go to the active panel only; true when there is one.
+    // Presses and movements go to the active panel; true when there is one. A finger pressed
+    // on an open dropdown is followed: the entry under it is highlighted, and the movements
+    // are taken too.
     virtual bool stylusDown(Point point);
     virtual bool stylusMove(Point point);
 
     // True when the bar, an open menu or the active panel took the release; false lets the
-    // screen beneath handle it.
+    // screen beneath handle it. A followed finger chooses the entry it is lifted on, and
+    // lifted off the entries it chooses nothing and leaves the menu open.
     virtual bool stylusUp(Point point);
 
     // A key offered before the game sees it; true when the active panel or an open menu took
@@ -56,9 +59,16 @@ public:
     int32_t rowHeight = 16;
     uint16_t highlightColour = 0x0010;
     Panel* activePanel = nullptr;
+    // Whether the stylus events now delivered come from a finger on a touch screen. A stylus
+    // or a mouse acts only where it is lifted, as on the handheld; a finger hides the entry it
+    // presses, so the highlight shows what lifting it will choose.
+    bool byFinger = false;
 
 private:
+    Menu* followedMenu = nullptr;  // the open title a finger went down on, while it stays down
+
     void drawBar(Surface& surface);
+    bool liftFinger(Menu& menu, Point point);
     bool tapOnPanel(Point point);
     bool keyOnPanel(int32_t code);
     bool keyOnMenu(Menu& open, int32_t code);

@@ -6,7 +6,10 @@
 // installed one. Each is the median of several runs. Then the time to a hint on a phone's
 // profile: from the Hint button's press on a new deal to the card it picks up on the canvas
 // (the search runs in the page's solving worker), beside the desktop's solver on the same deals
-// (korvalis-cli solve, the whole process).
+// (korvalis-cli solve, the whole process). And what an idle page costs: the main thread's task
+// time over 10 s with the board shown and nothing touched (Chromium's own performance counters),
+// the times the game woke meanwhile, and the same for the tab hidden, beside an empty page with a
+// canvas. A fourth argument names the parts to run (sizes,start,hint,idle,desktop; all by default).
 'use strict';
 
 const { chromium } = require('playwright-core');
@@ -17,8 +20,11 @@ const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
 
-const [site, desktop, cli] = process.argv.slice(2);
+const [site, desktop, cli, parts] = process.argv.slice(2);
+const kParts = new Set((parts || 'sizes,start,hint,idle,desktop').split(','));
 const kRuns = 7;
+const kIdleMilliseconds = 10000;
+const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 const kFiles = ['korvalis.wasm', 'korvalis.js', 'korvalis.data', 'korvalis-page.js', 'index.html',
     'korvalis-solver.wasm', 'korvalis-solver.js', 'korvalis-solver-worker.js'];
 const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
@@ -111,8 +117,7 @@ async function hintTimes(browser, url) {
     const page = [];
     const games = [];
     for (let k = 0; k < kRuns; ++k) {
-        const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,
-            hasTouch: true, isMobile: true });
+        const context = await browser.newContext(kPhone);
         const tab = await context.newPage();
         await tab.goto(url);
         await firstFrame(tab);
@@ -130,6 +135,51 @@ async function hintTimes(browser, url) {
     });
     console.log(`page, phone profile: ${median(page).toFixed(0)} ms from Hint to the card picked up (games ${games.join(' ')})`);
     console.log(`desktop solver:      ${median(desktopTimes).toFixed(0)} ms for korvalis-cli solve --autoplay on the same games`);
+}
+
+// The main thread's task time, in milliseconds, and the game's wake-ups over the idle interval.
+async function idleCost(page) {
+    const session = await page.context().newCDPSession(page);
+    await session.send('Performance.enable');
+    const taskTime = async () => (await session.send('Performance.getMetrics')).metrics
+        .find((metric) => metric.name === 'TaskDuration').value * 1000;
+    const wakeUps = () => page.evaluate(() => (window.Module && Module.web ? Module.web.wakeUps : 0));
+    // The game settles first: the interval starts once it has not woken for half a second.
+    for (let last = -1, now = await wakeUps(), looks = 0; now !== last && looks < 20; ++looks) {
+        await new Promise((resolve) => setTimeout(resolve, 500));
+        [last, now] = [now, await wakeUps()];
+    }
+    const [tasks, woken] = [await taskTime(), await wakeUps()];
+    await new Promise((resolve) => setTimeout(resolve, kIdleMilliseconds));
+    // The two looks themselves are tasks of a few tenths of a millisecond.
+    return { tasks: (await taskTime()) - tasks, wakeUps: (await wakeUps()) - woken };
+}
+
+async function idleTimes(browser, url) {
+    const context = await browser.newContext(kPhone);
+    const empty = await context.newPage();
+    await empty.setContent('<!doctype html><canvas width="240" height="320"></canvas>');
+    const blank = await idleCost(empty);
+    await empty.close();
+    const tab = await context.newPage();
+    await tab.goto(url);
+    await firstFrame(tab);
+    await tab.touchscreen.tap(195, 400);
+    await canvasSettled(tab);
+    const shown = await idleCost(tab);
+    // Headless Chromium never hides a tab: the page is told it is hidden as a browser tells it,
+    // and the game suspends and saves as it would.
+    await tab.evaluate(() => {
+        Object.defineProperty(document, 'hidden', { get: () => true });
+        document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await tab.evaluate(() => Module.web.saved());
+    const away = await idleCost(tab);
+    await context.close();
+    const seconds = kIdleMilliseconds / 1000;
+    console.log(`idle, empty page:    ${blank.tasks.toFixed(1)} ms of main-thread tasks in ${seconds} s (a canvas, nothing else)`);
+    console.log(`idle, board shown:   ${shown.tasks.toFixed(1)} ms of main-thread tasks in ${seconds} s, ${shown.wakeUps} wake-ups`);
+    console.log(`idle, tab hidden:    ${away.tasks.toFixed(1)} ms of main-thread tasks in ${seconds} s, ${away.wakeUps} wake-ups`);
 }
 
 // Nanoseconds from starting the program to its first frame.
@@ -172,18 +222,31 @@ async function desktopTimes(work) {
 }
 
 async function main() {
-    sizes();
+    if (kParts.has('sizes')) {
+        sizes();
+    }
     const server = await serve(path.resolve(site));
     const chromiumPath = process.env.KORVALIS_CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
     const browser = await chromium.launch({ executablePath: chromiumPath,
         args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
             '--disable-component-update', '--disable-sync'] });
     try {
-        await pageTimes(browser, `http://127.0.0.1:${server.address().port}/`);
-        await hintTimes(browser, `http://127.0.0.1:${server.address().port}/`);
+        const url = `http://127.0.0.1:${server.address().port}/`;
+        if (kParts.has('start')) {
+            await pageTimes(browser, url);
+        }
+        if (kParts.has('hint')) {
+            await hintTimes(browser, url);
+        }
+        if (kParts.has('idle')) {
+            await idleTimes(browser, url);
+        }
     } finally {
         await browser.close();
         server.close();
+    }
+    if (!kParts.has('desktop')) {
+        return;
     }
     const work = fs.mkdtempSync(path.join(os.tmpdir(), 'korvalis-start-'));
     try {

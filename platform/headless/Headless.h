@@ -46,6 +46,8 @@ int displayResumeCount();
 // The window.
 int minimizeCount();
 int restoreCount();
+// The window stands for the page around the game: no full-screen key, the page's buttons.
+void standForPage(bool page);
 
 // The system message boxes, in the order they were shown.
 struct RecordedMessageBox {

@@ -21,6 +21,7 @@ struct Scheduled {
 std::deque<Scheduled> gScript;
 int gMinimized = 0;
 int gRestored = 0;
+bool gStandsForPage = false;
 
 bool isDue(uint32_t at) {
     return static_cast<int32_t>(GetTickCount() - at) >= 0;
@@ -64,10 +65,18 @@ void restoreGameWindow() {
 }
 
 bool offersFullScreenKey() {
-    return true;
+    return !gStandsForPage;
+}
+
+bool offersPageButtons() {
+    return gStandsForPage;
 }
 
 namespace headless {
+
+void standForPage(bool page) {
+    gStandsForPage = page;
+}
 
 void scheduleMessage(uint32_t at, uint32_t message, uint32_t first, uint32_t second) {
     auto place = gScript.end();
@@ -117,6 +126,7 @@ void resetWindow() {
     gScript.clear();
     gMinimized = 0;
     gRestored = 0;
+    gStandsForPage = false;
 }
 
 }  // namespace headless::detail

@@ -243,3 +243,7 @@ void restoreGameWindow() {
 bool offersFullScreenKey() {
     return true;
 }
+
+bool offersPageButtons() {
+    return false;
+}

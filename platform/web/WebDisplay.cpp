@@ -24,7 +24,12 @@ EM_JS(void, showFrame, (const uint32_t* colours, int32_t count), {
     Module.web.showFrame(HEAPU8.subarray(colours, colours + count * 4));
 });
 
-EM_JS(void, showEnded, (), { Module.web.showEnded(); });
+// The page says the game has ended, and the game's stack is put aside for good: it waits on a
+// promise nothing settles.
+EM_ASYNC_JS(void, showEndedForGood, (), {
+    Module.web.showEnded();
+    await new Promise(() => {});
+});
 
 // Each field widened by repeating its top bits, so black stays black and white white, and
 // the top bits of each byte are the field again.
@@ -57,10 +62,12 @@ bool openInput() {
 
 void closeInput() {}
 
-// A page cannot close itself: it says the game has ended, over the last frame.
+// A page cannot close itself: it says the game has ended, and this never returns. The end of
+// the process that would follow is an exception thrown through the page's module, which the
+// browser reports as an error; the page has nothing left to free.
 void closeDisplay() {
     gFrame.clear();
-    showEnded();
+    showEndedForGood();
 }
 
 FrameBuffer beginDraw() {

@@ -1,6 +1,5 @@
 #include <emscripten.h>
 
-#include <algorithm>
 #include <deque>
 
 #include "platform/Clock.h"
@@ -8,8 +7,6 @@
 #include "platform/web/WebKeys.h"
 
 namespace {
-
-constexpr int32_t kWaitStepMilliseconds = 5;
 
 // What the page collected, as korvalis-page.js numbers it.
 enum class PageEvent : int32_t { pressed = 1, released, moved, keyDown, keyUp, hidden, shown, comeForward };
@@ -30,6 +27,8 @@ EM_JS(int32_t, takePageEvent, (int32_t* fields), {
     return event[0];
 });
 
+EM_ASYNC_JS(void, waitForPageEvent, (int32_t milliseconds), { await Module.web.waitForEvent(milliseconds); });
+
 EM_JS(void, putAway, (), { Module.web.putAway(); });
 
 EM_JS(void, bringBack, (), { Module.web.bringBack(); });
@@ -49,7 +48,7 @@ void queueKey(uint32_t message, int32_t browserKey) {
 void translate(PageEvent kind, const int32_t* fields) {
     switch (kind) {
         case PageEvent::pressed:
-            queue(msg::leftButtonDown, 1, packPosition(fields[1], fields[2]));
+            queue(msg::leftButtonDown, fields[0] != 0 ? 1 | msg::byFinger : 1, packPosition(fields[1], fields[2]));
             break;
         case PageEvent::released:
             queue(msg::leftButtonUp, 0, packPosition(fields[1], fields[2]));
@@ -105,14 +104,14 @@ bool takeWindowMessage(WindowMessage& out) {
     return true;
 }
 
-// The page's events arrive only while the game gives the page back, so the wait is taken in
-// short steps and may end before the deadline.
+// The page's events arrive only while the game gives the page back: the page ends the wait
+// with the first one that comes.
 void waitForMessageUntil(uint32_t deadline) {
     int32_t left = static_cast<int32_t>(deadline - GetTickCount());
     if (!gWaiting.empty() || left <= 0) {
         return;
     }
-    Sleep(static_cast<uint32_t>(std::min(left, kWaitStepMilliseconds)));
+    waitForPageEvent(left);
 }
 
 // A page cannot minimise itself: it dims the last frame until a tap brings the game back.
@@ -126,4 +125,8 @@ void restoreGameWindow() {
 
 bool offersFullScreenKey() {
     return false;
+}
+
+bool offersPageButtons() {
+    return true;
 }

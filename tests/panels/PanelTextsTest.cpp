@@ -45,26 +45,32 @@ TEST(PanelTexts, TheHelpFitsOnePageWithTheArrowsInTheKeyLegend) {
 }
 
 // The hardware keys' page stays as it is; the desktop's keys fill the second page, and a build
-// without advice or full screen leaves out F1 and F2 or F11.
+// without advice or full screen leaves out F1 and F2 or F11. The page's buttons come first on
+// the second page where the page has them.
 TEST(PanelTexts, TheDesktopKeysFollowTheHardwareKeysOnASecondPage) {
     PagedTextPanel handheld("Help", kHelpText);
     for (bool advice : {true, false}) {
         for (bool fullScreen : {true, false}) {
-            std::string text = helpWithDesktopKeys(advice, fullScreen);
-            PagedTextPanel panel("Help", text.c_str());
-            ASSERT_EQ(panel.pageCount, 2);
-            for (int32_t i = 0; i < 18; ++i) {
-                EXPECT_EQ(std::string(panel.lines[i]), i < handheld.lines.iSize ? handheld.lines[i] : "") << i;
+            for (bool pageButtons : {true, false}) {
+                std::string text = helpWithDesktopKeys(advice, fullScreen, pageButtons);
+                PagedTextPanel panel("Help", text.c_str());
+                ASSERT_EQ(panel.pageCount, pageButtons ? 3 : 2);
+                for (int32_t i = 0; i < 18; ++i) {
+                    EXPECT_EQ(std::string(panel.lines[i]), i < handheld.lines.iSize ? handheld.lines[i] : "") << i;
+                }
+                EXPECT_EQ(std::string(panel.lines[18]), pageButtons ? "%%The buttons beside the board" : "%%Desktop keys");
+                for (int32_t i = 0; i < panel.lines.iSize; ++i) {
+                    EXPECT_LE(TWTextWidth(GetPlainFont(), panel.lines[i]), 190) << i;
+                }
+                EXPECT_EQ(text.find("F1 ") != std::string::npos, advice);
+                EXPECT_EQ(text.find("F2 ") != std::string::npos, advice);
+                EXPECT_EQ(text.find("F11 ") != std::string::npos, fullScreen);
+                EXPECT_NE(text.find("F10 "), std::string::npos);
+                EXPECT_NE(text.find("%%Drag and drop"), std::string::npos);
+                for (const char* button : {"\nUndo ", "\nRedo ", "\nRestart ", "\nHint ", "\nCan I still win? "}) {
+                    EXPECT_EQ(text.find(button) != std::string::npos, pageButtons) << button;
+                }
             }
-            EXPECT_EQ(std::string(panel.lines[18]), "%%Desktop keys");
-            for (int32_t i = 0; i < panel.lines.iSize; ++i) {
-                EXPECT_LE(TWTextWidth(GetPlainFont(), panel.lines[i]), 190) << i;
-            }
-            EXPECT_EQ(text.find("F1 ") != std::string::npos, advice);
-            EXPECT_EQ(text.find("F2 ") != std::string::npos, advice);
-            EXPECT_EQ(text.find("F11 ") != std::string::npos, fullScreen);
-            EXPECT_NE(text.find("F10 "), std::string::npos);
-            EXPECT_NE(text.find("%%Drag and drop"), std::string::npos);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/EntryRoutine.h"
@@ -17,6 +18,7 @@
 #include "persist/SettingsRecord.h"
 #include "platform/BackBuffer.h"
 #include "platform/Clock.h"
+#include "platform/WindowMessages.h"
 #include "platform/headless/Headless.h"
 #include "rules/GameBoard.h"
 #include "tests/support/FrameTap.h"
@@ -283,6 +285,30 @@ TEST_F(SelectGame, ThePadTypesUpToSixDigitsAndTheBackspaceTakesThemBack) {
     type("b");
     tap(Point(70, 45));  // the column "0" and "1" share belongs to "1"
     EXPECT_EQ(entry(), "123401");
+}
+
+// A finger pressed on a digit and slid onto another shows the second pressed and types it where
+// it is lifted; slid off the pad it types nothing.
+TEST_F(SelectGame, AFingerSlidOverThePadTypesTheDigitItIsLiftedOn) {
+    openPanel();
+    type("bbbb");
+    const auto slide = [](Point from, Point to) {
+        uint32_t now = GetTickCount();
+        for (auto [message, first, at] : {std::tuple{msg::leftButtonDown, 1 | msg::byFinger, from},
+                                          std::tuple{msg::mouseMove, 1 | msg::byFinger, to},
+                                          std::tuple{msg::leftButtonUp, msg::byFinger, to}}) {
+            headless::scheduleMessage(now += 20, message, first, packPosition(at.x, at.y));
+            runFrame();
+            runFrame();
+        }
+    };
+    Point one = centreOf(panel().digitButtons[1]);
+    Point two = centreOf(panel().digitButtons[2]);
+    slide(one, two);
+    EXPECT_EQ(entry(), "2");
+    slide(one, Point(120, 90));
+    EXPECT_EQ(entry(), "2");
+    EXPECT_FALSE(panel().digitButtons[1].isPressed());
 }
 
 TEST_F(SelectGame, APendingClearShowsInTheListsAndIsDroppedByCancel) {

@@ -4,6 +4,7 @@
 
 #include "graphics/Font.h"
 #include "graphics/Text.h"
+#include "platform/KeyCodes.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/ActionMenuItem.h"
 #include "ui/CheckMenuItem.h"
@@ -275,6 +276,60 @@ TEST_F(Menus, WithoutAPanelPressesAndMovementsAreNotTaken) {
     EXPECT_FALSE(bar.stylusDown(Point(10, 60)));
     EXPECT_FALSE(bar.stylusMove(Point(10, 60)));
     EXPECT_EQ(bar.activePanel, nullptr);
+}
+
+Point middleOf(const Menu& entry) {
+    return Point((entry.box.x1 + entry.box.x2) / 2, (entry.box.y1 + entry.box.y2) / 2);
+}
+
+// A finger hides the entry it presses: the highlight follows it, and lifting chooses the entry
+// under it. A stylus or a mouse pressed the same way highlights nothing, as on the handheld.
+TEST_F(Menus, AFingerSlidFromRulesToHelpHighlightsEachAndLiftedOpensHelp) {
+    drawOpen(*help);
+    Point rulesAt = middleOf(*help->children[0]);
+    Point helpAt = middleOf(*help->children[1]);
+    EXPECT_FALSE(bar.stylusDown(rulesAt));
+    EXPECT_EQ(help->highlighted, -1);  // the stylus
+    EXPECT_FALSE(bar.stylusMove(helpAt));
+    EXPECT_FALSE(tap(20, 200));  // let go off the menu: closes it and passes on, as a tap there does
+    EXPECT_FALSE(bar.anyOpen());
+
+    drawOpen(*help);
+    bar.byFinger = true;
+    bar.stylusDown(rulesAt);
+    EXPECT_EQ(help->highlighted, 0);
+    bar.draw(screen);
+    EXPECT_EQ(pixel(help->children[0]->box.x1 + 3, rulesAt.y), bar.highlightColour);
+    EXPECT_TRUE(bar.stylusMove(helpAt));
+    EXPECT_EQ(help->highlighted, 1);
+    EXPECT_TRUE(bar.stylusUp(helpAt));
+    EXPECT_EQ(bar.activePanel, &helpPages);
+    EXPECT_EQ(rules.opens, 0);
+}
+
+// Slid off the entries, the finger chooses nothing, closes nothing and passes nothing on.
+TEST_F(Menus, AFingerSlidOffTheMenuChoosesNothing) {
+    drawOpen(*game);
+    bar.byFinger = true;
+    Point newAt = middleOf(*game->children[0]);
+    for (Point off : {Point(20, 200), Point(game->dropdown.x2 + 5, newAt.y), Point(200, 10), Point(-1, -1)}) {
+        bar.stylusDown(newAt);
+        bar.stylusMove(off);
+        EXPECT_EQ(game->highlighted, -1) << off.x << "," << off.y;
+        EXPECT_TRUE(bar.stylusUp(off));
+        EXPECT_TRUE(game->isOpen());
+        EXPECT_EQ(gActions, 0);
+    }
+    // A key that closes the menu while the finger is down leaves nothing to choose.
+    bar.stylusDown(newAt);
+    bar.keyDown(key::escape);
+    EXPECT_TRUE(bar.stylusUp(newAt));
+    EXPECT_EQ(gActions, 0);
+    // A finger pressed outside the open dropdown taps as the stylus does.
+    drawOpen(*game);
+    bar.stylusDown(Point(20, 200));
+    EXPECT_FALSE(bar.stylusUp(Point(20, 200)));
+    EXPECT_FALSE(bar.anyOpen());
 }
 
 TEST_F(Menus, OnlyTheTwoSidesTakeMenus) {

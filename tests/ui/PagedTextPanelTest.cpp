@@ -118,6 +118,26 @@ TEST_F(PagedText, ThePageButtonsWrapAroundBothWays) {
     EXPECT_EQ(panel.page, 0);
 }
 
+// The arrow under the pointer shows pressed while it stays down and follows it; lifted on an
+// arrow the page turns, slid off the arrows nothing turns.
+TEST_F(PagedText, ThePressedArrowFollowsThePointerAndActsWhereItIsLifted) {
+    PagedTextPanel panel("Rules", numberedLines(37).c_str());
+    panel.stylusDown(Point(25, 295));
+    EXPECT_TRUE(panel.previousButton.isPressed());
+    panel.stylusMove(Point(125, 295));
+    EXPECT_FALSE(panel.previousButton.isPressed());
+    EXPECT_TRUE(panel.nextButton.isPressed());
+    panel.stylusUp(Point(125, 295));
+    EXPECT_EQ(panel.page, 1);
+    EXPECT_FALSE(panel.nextButton.isPressed());
+    panel.stylusDown(Point(125, 295));
+    panel.stylusMove(Point(80, 200));
+    EXPECT_FALSE(panel.nextButton.isPressed());
+    panel.stylusUp(Point(80, 200));
+    EXPECT_EQ(panel.page, 1);
+    EXPECT_EQ(clicks(), 1u);
+}
+
 TEST_F(PagedText, ASecondPageShowsItsLinesAndThePageCount) {
     PagedTextPanel panel("Rules", numberedLines(19).c_str());
     panel.page = 1;

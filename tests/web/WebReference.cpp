@@ -6,7 +6,9 @@
 // menu opened. It writes each frame
 // (RGB 5-6-5, 153 600 bytes) and steps.json, where the page's test reads the taps, drags and keys
 // and the frames to wait for; the menu's "New" entry is there too, the number of moves the
-// history holds after the third (autoplay's among them) and the answer's text.
+// history holds after the third (autoplay's among them) and the answer's text. Then the Help menu
+// is opened and its "Help..." chosen: the menu open and the Help panel are frames too, and the
+// place of every menu title and entry is written beside the steps.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -122,8 +124,29 @@ bool writeFrame(const std::string& folder, const std::string& name) {
     return writePixels(folder, name, reinterpret_cast<const char*>(frame.data()), frame.size());
 }
 
+// Every title's middle and, once its dropdown has been drawn, every entry's, by its label.
+std::string menuPlacesJson() {
+    std::ostringstream out;
+    const char* comma = "";
+    const auto place = [&](const Menu& menu) {
+        Point middle = centre(menu.box);
+        out << comma << "\"" << menu.label() << "\": [" << middle.x << ", " << middle.y << "]";
+        comma = ", ";
+    };
+    for (const GVector<Menu*>* menus : {&menuBar().leftMenus, &menuBar().rightMenus}) {
+        for (int32_t i = 0; i < menus->iSize; ++i) {
+            const Menu& title = *(*menus)[i];
+            place(title);
+            for (int32_t k = 0; k < title.children.iSize; ++k) {
+                place(*title.children[k]);
+            }
+        }
+    }
+    return "{" + out.str() + "}";
+}
+
 std::string stepsJson(const std::vector<Step>& steps, Point gameMenu, Point newEntry, int32_t moves,
-                      const std::string& answer) {
+                      const std::string& answer, const std::string& menuPlaces) {
     std::ostringstream out;
     out << "{\"steps\": [";
     for (size_t k = 0; k < steps.size(); ++k) {
@@ -144,7 +167,8 @@ std::string stepsJson(const std::vector<Step>& steps, Point gameMenu, Point newE
         out << ", \"key\": " << step.key << "}";
     }
     out << "], \"gameMenu\": [" << gameMenu.x << ", " << gameMenu.y << "], \"newEntry\": [" << newEntry.x << ", "
-        << newEntry.y << "], \"movesMade\": " << moves << ", \"answer\": \"" << answer << "\"}\n";
+        << newEntry.y << "], \"movesMade\": " << moves << ", \"answer\": \"" << answer
+        << "\", \"menus\": " << menuPlaces << "}\n";
     return out.str();
 }
 
@@ -231,8 +255,20 @@ bool play(const std::string& folder) {
     runFrames(kSettlingFrames);
     written = written && writeFrame(folder, "menu");
     Point newEntry = centre(gameMenu.children[0]->box);
+    Point gameTitle = centre(gameMenu.box);
+    // The Help menu, drawn open, and its second entry's panel; Escape closes it again.
+    Menu& helpMenu = *menuBar().rightMenus[0];
+    tap(centre(helpMenu.box));
+    runFrames(kSettlingFrames);
+    written = written && writeFrame(folder, "help menu");
+    std::string places = menuPlacesJson();
+    tap(centre(helpMenu.children[1]->box));
+    runFrames(kSettlingFrames);
+    written = written && writeFrame(folder, "help panel");
+    press(key::escape);
+    runFrames(kSettlingFrames);
     std::ofstream file(folder + "/steps.json", std::ios::trunc);
-    file << stepsJson(steps, centre(gameMenu.box), newEntry, moves, advice.lastMessage());
+    file << stepsJson(steps, gameTitle, newEntry, moves, advice.lastMessage(), places);
     return written && static_cast<bool>(file.flush()) && settingsRecord().state == AppState::playing;
 }
 
@@ -244,6 +280,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     setSplashVersionLine(kPageVersionLine);
+    headless::standForPage(true);
     std::string problem;
     if (!installDevice(problem) || !placeRegistry(argv[1], problem)) {
         std::fprintf(stderr, "korvalis-web-reference: %s\n", problem.c_str());

@@ -22,6 +22,8 @@ const path = require('path');
 const [reference, site, output, browserPath] = process.argv.slice(2);
 // A busy machine only makes the page slower: every wait is for a state, within a generous limit.
 const kWaitMilliseconds = 120000;
+// A phone held upright: 390 x 844 CSS pixels, touch, three device pixels to a CSS pixel.
+const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
     '.webmanifest': 'application/manifest+json', '.data': 'application/octet-stream' };
 
@@ -59,7 +61,7 @@ async function referenceFor(page) {
         { env: { ...process.env, KORVALIS_ROOT: path.join(run, 'root') }, stdio: 'inherit' });
     const steps = JSON.parse(fs.readFileSync(path.join(run, 'steps.json'), 'utf8'));
     const frames = {};
-    for (const name of [...steps.steps.map((step) => step.frame), 'menu']) {
+    for (const name of [...steps.steps.map((step) => step.frame), 'menu', 'help menu', 'help panel']) {
         frames[name] = fs.readFileSync(path.join(run, `${name}.rgb565`)).toString('base64');
     }
     return { ...steps, frames, folder: run };
@@ -266,28 +268,104 @@ async function mouseGame(browser, port, errors) {
 // A phone held upright: touches as the stylus, the page's buttons for the keys, and the largest
 // whole scale that fits the width above the buttons.
 async function touchGame(browser, port, errors) {
-    const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,
-        hasTouch: true, isMobile: true });
+    const context = await browser.newContext(kPhone);
     context.port = port;
     const { page, expected } = await openGame(context, 'touch', errors);
-    const box = await page.locator('#screen').boundingBox();
-    // Layout keeps 1/64 of a page pixel: the device pixels are whole once rounded.
-    check(Math.round(box.width * 3) === 240 * 4 && Math.round(box.height * 3) === 320 * 4,
-        `the canvas is ${box.width} x ${box.height}: not 4 device pixels a pixel`);
     await checkButtons(page, 'upright');
     await playSteps(page, expected, true, 'touch');
     await waitForFrame(page, expected, 'hinted', 'touch');
+    await checkIdle(page);
+    await slideOnMenus(page, expected);
     await page.setViewportSize({ width: 844, height: 390 });
     await checkButtons(page, 'on its side');
+    // The narrowest and the widest phones, upright and on their side.
+    for (const [width, height] of [[320, 568], [430, 932]]) {
+        await page.setViewportSize({ width, height });
+        await checkButtons(page, `${width} wide upright`);
+        await page.setViewportSize({ width: height, height: width });
+        await checkButtons(page, `${width} wide on its side`);
+    }
     await page.setViewportSize({ width: 390, height: 844 });
     await checkButtons(page, 'upright again');
     await winByHints(page, expected);
     await context.close();
 }
 
+// An idle board sleeps until it is touched: once the game has settled into its wait, a second
+// with nothing touched wakes it a few times at most (a busy machine only wakes it less; a wait
+// taken in 5 ms steps wakes it 200 times), and an event the page takes ends that wait at once.
+async function checkIdle(page) {
+    const wakeUps = () => page.evaluate(() => Module.web.wakeUps);
+    let last = await wakeUps();
+    for (let same = 0, looks = 0; same < 3 && looks < 50; ++looks) {
+        await page.waitForTimeout(100);
+        const now = await wakeUps();
+        same = now === last ? same + 1 : 0;
+        last = now;
+    }
+    await page.waitForTimeout(1000);
+    const woken = (await wakeUps()) - last;
+    check(woken <= 5, `the idle board woke the game ${woken} times in a second`);
+    const woke = await page.evaluate(() => {
+        const waiting = Module.web.wakeWaiter !== null;
+        window.dispatchEvent(new KeyboardEvent('keyup', { key: 'Shift' }));
+        return waiting && Module.web.wakeWaiter === null;
+    });
+    check(woke, 'a key did not end the idle game\'s wait');
+}
+
+// A finger slid from "Rules..." to "Help..." and lifted opens Help; slid off the menu it chooses
+// nothing and the menu stays open, with nothing highlighted. The board shows the hint's card.
+async function slideOnMenus(page, expected) {
+    const menus = expected.menus;
+    await tap(page, menus.Help, true);
+    await waitForFrame(page, expected, 'help menu', 'slide');
+    await drag(page, menus['Rules...'], menus['Help...'], true);
+    await waitForFrame(page, expected, 'help panel', 'slide');
+    await tap(page, [190, 295], true);  // OK
+    await waitForFrame(page, expected, 'hinted', 'slide');
+    await tap(page, menus.Help, true);
+    await waitForFrame(page, expected, 'help menu', 'slide off');
+    await drag(page, menus['Rules...'], [120, 250], true);
+    await settledHash(page);
+    await waitForFrame(page, expected, 'help menu', 'slide off');
+    await tap(page, menus.Help, true);
+    await waitForFrame(page, expected, 'hinted', 'slide off');
+}
+
+// On a phone the board fills the room the buttons leave: its width upright, its height on its
+// side. At a scale that is not whole it is shown through the view, one device pixel of it for
+// each of the screen's, over the canvas the stylus touches; a whole scale shows the canvas.
+async function checkBoard(page, how) {
+    // A new size reaches the page's resize handler before the next frame is painted.
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+    const viewport = page.viewportSize();
+    const upright = viewport.height > viewport.width;
+    const box = await page.locator('#screen').boundingBox();
+    const filled = upright ? box.width : box.height;
+    const room = upright ? viewport.width : viewport.height;
+    // Layout keeps 1/64 of a page pixel.
+    check(Math.abs(filled - room) < 0.05 && Math.abs(box.width * 4 - box.height * 3) < 0.1,
+        `${how}: the board is ${box.width} x ${box.height} on a screen of ${viewport.width} x ${viewport.height}`);
+    const view = await page.evaluate(() => {
+        const shown = document.getElementById('view');
+        const place = shown.getBoundingClientRect();
+        return { hidden: shown.hidden, width: shown.width, height: shown.height, left: place.left, top: place.top };
+    });
+    const ratio = 3;
+    if (Math.round(box.width * ratio) % 240 === 0) {
+        check(view.hidden, `${how}: a whole scale is shown through the view`);
+        return;
+    }
+    check(!view.hidden && view.width === Math.round(box.width * ratio) && view.height === Math.round(box.height * ratio) &&
+        Math.abs(view.left - box.x) < 0.05 && Math.abs(view.top - box.y) < 0.05,
+        `${how}: the view over the board is ${JSON.stringify(view)} for a board at ${JSON.stringify(box)}`);
+}
+
 // Each button is a thumb's size and lies in the room the board leaves: below it upright, beside
 // it on its side, in the order of the keys.
 async function checkButtons(page, how) {
+    await checkBoard(page, how);
     const canvas = await page.locator('#screen').boundingBox();
     const viewport = page.viewportSize();
     const upright = viewport.height > viewport.width;
@@ -303,6 +381,17 @@ async function checkButtons(page, how) {
         boxes.push(box);
     }
     check(boxes.length === 5, `${how}: ${boxes.length} buttons`);
+    // Each label lies inside its button's border.
+    const spilt = await page.evaluate(() => [...document.querySelectorAll('#buttons button')].filter((button) => {
+        const range = document.createRange();
+        range.selectNodeContents(button);
+        const text = range.getBoundingClientRect();
+        const box = button.getBoundingClientRect();
+        const border = parseFloat(getComputedStyle(button).borderTopWidth);
+        return text.left < box.left + border || text.right > box.right - border || text.top < box.top + border ||
+            text.bottom > box.bottom - border;
+    }).map((button) => button.textContent));
+    check(spilt.length === 0, `${how}: the labels ${spilt.join(', ')} run out of their buttons`);
     for (let k = 1; k < boxes.length; ++k) {
         check(upright ? boxes[k].x > boxes[k - 1].x : boxes[k].y > boxes[k - 1].y, `${how}: the buttons are out of order`);
     }
@@ -404,6 +493,31 @@ async function reloadAndResume(page, expected) {
     check(differing === 0 && back.includes(kUndoHintColour),
         `the reload did not bring back the board the hints had reached (${differing} pixels differ)`);
     return resumed;
+}
+
+// Game > Exit by finger: the page says the game is kept in place of the board, so no menu stays
+// drawn, with no error on the console, and its button starts the game again on the same board.
+async function exitAndComeBack(browser, port, errors) {
+    const context = await browser.newContext(kPhone);
+    context.port = port;
+    const { page, expected } = await openGame(context, 'exit', errors);
+    const moved = expected.steps.findIndex((step) => step.frame === 'moved');
+    await playSteps(page, { ...expected, steps: expected.steps.slice(0, moved + 1) }, true, 'exit');
+    const board = await settledHash(page);
+    await tap(page, expected.menus.Game, true);
+    await changedFrom(page, board);
+    await tap(page, expected.menus.Exit, true);
+    await page.locator('#ended').waitFor({ state: 'visible', timeout: kWaitMilliseconds });
+    check(await page.locator('#screen').isHidden() && await page.locator('#buttons').isHidden(),
+        'after Exit the board or its buttons are still shown');
+    const notice = await page.locator('#ended').textContent();
+    check(notice.includes('Thank you for playing') && notice.includes('kept'), `after Exit the page says "${notice}"`);
+    await page.evaluate(() => Module.web.saved());
+    await Promise.all([page.waitForEvent('load'), page.locator('#ended-again').tap()]);
+    await waitForFrame(page, expected, 'splash', 'exit');
+    await tap(page, expected.steps.find((step) => step.frame === 'dealt').tap, true);
+    check(await settledHash(page) === board, 'starting again after Exit did not bring back the board');
+    await context.close();
 }
 
 // With the origin's quota below what the game's files take, every store is refused: the page
@@ -569,13 +683,21 @@ async function main() {
         '--disable-component-update', '--disable-sync'];
     const browser = await chromium.launch({ executablePath: browserPath, args, timeout: kWaitMilliseconds });
     const errors = [];
+    // KORVALIS_WEB_FLOWS=touch,exit runs only those, while working on them.
+    const flows = {
+        mouse: mouseGame,
+        touch: touchGame,
+        exit: exitAndComeBack,
+        storage: fullStorage,
+        solver: (browser, port, errors) => brokenSolver(browser, path.resolve(site), errors),
+        locks: withoutLocks,
+        cleared: clearedStorage,
+    };
+    const chosen = process.env.KORVALIS_WEB_FLOWS ? process.env.KORVALIS_WEB_FLOWS.split(',') : Object.keys(flows);
     try {
-        await mouseGame(browser, port, errors);
-        await touchGame(browser, port, errors);
-        await fullStorage(browser, port, errors);
-        await brokenSolver(browser, path.resolve(site), errors);
-        await withoutLocks(browser, port, errors);
-        await clearedStorage(browser, port, errors);
+        for (const name of chosen) {
+            await flows[name](browser, port, errors);
+        }
     } finally {
         await browser.close();
         server.close();

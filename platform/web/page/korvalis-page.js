@@ -22,9 +22,13 @@
         canvas: null,
         context: null,
         image: null,
+        view: null,
+        upscaled: null,
         away: false,
         pressIgnored: null,
         wakeSleeper: null,
+        wakeWaiter: null,
+        wakeUps: 0,
         audio: null,
         source: null,
         soundEndsAt: 0,
@@ -35,23 +39,38 @@
         firstFrameShown: false,
     };
 
+    // Every event wakes the game's wait for one.
     function push(kind, first = 0, x = 0, y = 0) {
         web.events.push([kind, first, x, y]);
+        if (web.wakeWaiter) {
+            web.wakeWaiter();
+        }
     }
 
     web.takeEvent = () => web.events.shift() || null;
 
-    // The game's waits: over when the time is up, or at once when the page is hidden or shown
-    // again, so a save on leaving does not wait for a throttled timer.
-    web.sleep = (milliseconds) => new Promise((resolve) => {
-        const done = () => {
-            clearTimeout(timer);
-            web.wakeSleeper = null;
-            resolve();
-        };
-        const timer = setTimeout(done, milliseconds);
-        web.wakeSleeper = done;
-    });
+    // The game's waits, over when the time is up or when their waker ends them early. Each
+    // time the game goes on after one is counted, so a test can see an idle page sleep.
+    function timedWait(milliseconds, waker) {
+        return new Promise((resolve) => {
+            const done = () => {
+                clearTimeout(timer);
+                web[waker] = null;
+                ++web.wakeUps;
+                resolve();
+            };
+            const timer = setTimeout(done, milliseconds);
+            web[waker] = done;
+        });
+    }
+
+    // A sleep ends early only when the page is hidden or shown again, so a save on leaving does
+    // not wait for a throttled timer; the beat of the flying cards stays exact.
+    web.sleep = (milliseconds) => timedWait(milliseconds, 'wakeSleeper');
+
+    // The frame loop's wait for input: over at the deadline or at the next event, whichever
+    // comes first, so an idle board sleeps until it is touched.
+    web.waitForEvent = (milliseconds) => (web.events.length > 0 ? Promise.resolve() : timedWait(milliseconds, 'wakeWaiter'));
 
     function wake() {
         if (web.wakeSleeper) {
@@ -75,8 +94,21 @@
         return width > height ? { kind: 'side', room: [width - kSideBar, height] } : { kind: 'below', room: [width, height - kBar] };
     }
 
-    // The largest whole number of device pixels for each back-buffer pixel that fits the room
-    // the buttons leave, centred there; on a phone held upright that fills the width.
+    // Where the board goes in the room the buttons leave, centred, in CSS pixels. On a touch
+    // screen it fills that room's width upright and its height on its side, at whatever scale;
+    // elsewhere it takes the largest whole number of device pixels for each back-buffer pixel.
+    function boardPlace(bar, roomWidth, roomHeight, ratio) {
+        let scale = Math.min(roomWidth / kWidth, roomHeight / kHeight);
+        if (bar.kind === 'slim') {
+            scale = Math.max(1, Math.floor(scale * ratio)) / ratio;
+        }
+        const width = kWidth * scale;
+        const height = kHeight * scale;
+        const left = Math.max(0, Math.floor(((roomWidth - width) / 2) * ratio)) / ratio;
+        const top = Math.max(0, Math.floor(((roomHeight - height) / 2) * ratio)) / ratio;
+        return { left, top, width, height };
+    }
+
     function layOut() {
         const canvas = web.canvas;
         const buttons = element('buttons');
@@ -84,26 +116,61 @@
         const width = document.documentElement.clientWidth;
         const height = document.documentElement.clientHeight;
         const bar = barPlace(width, height);
-        const [roomWidth, roomHeight] = bar.room.map((size) => Math.max(0, size) * ratio);
-        const scale = Math.max(1, Math.floor(Math.min(roomWidth / kWidth, roomHeight / kHeight)));
-        const left = Math.max(0, Math.floor((roomWidth - kWidth * scale) / 2)) / ratio;
-        const top = Math.max(0, Math.floor((roomHeight - kHeight * scale) / 2)) / ratio;
-        const shownWidth = (kWidth * scale) / ratio;
-        const shownHeight = (kHeight * scale) / ratio;
-        canvas.style.width = `${shownWidth}px`;
-        canvas.style.height = `${shownHeight}px`;
-        canvas.style.left = `${left}px`;
-        canvas.style.top = `${top}px`;
+        const [roomWidth, roomHeight] = bar.room.map((size) => Math.max(0, size));
+        const board = boardPlace(bar, roomWidth, roomHeight, ratio);
+        for (const shown of [canvas, web.view]) {
+            Object.assign(shown.style, { left: `${board.left}px`, top: `${board.top}px`, width: `${board.width}px`,
+                height: `${board.height}px` });
+        }
+        sizeView(bar.kind !== 'slim', board, ratio);
         buttons.className = bar.kind;
         const place = {
             below: { left: 0, top: height - kBar, width, height: kBar },
             side: { left: width - kSideBar, top: 0, width: kSideBar, height },
-            slim: { left, top: top + shownHeight, width: shownWidth, height: kSlimBar },
+            slim: { left: board.left, top: board.top + board.height, width: board.width, height: kSlimBar },
         }[bar.kind];
         Object.assign(buttons.style, { left: `${place.left}px`, top: `${place.top}px`, width: `${place.width}px`,
             height: `${place.height}px` });
         canvas.classList.add('placed');
         buttons.classList.add('placed');
+    }
+
+    // At a scale that is not whole, the board is shown through the view: each back-buffer pixel
+    // made a square of whole device pixels as large as the scale or just larger, then the whole
+    // smoothed down to the view's device pixels, so no pixel looks wider than its neighbour. The
+    // canvas stays beneath it, unseen, for the stylus. A whole scale shows the canvas itself.
+    function sizeView(scaled, board, ratio) {
+        const view = web.view;
+        const width = Math.round(board.width * ratio);
+        const height = Math.round(board.height * ratio);
+        const whole = width % kWidth === 0 && height === (width / kWidth) * kHeight;
+        const shown = scaled && !whole;
+        web.canvas.classList.toggle('under', shown);
+        view.hidden = !shown;
+        if (!shown) {
+            web.upscaled = null;
+            return;
+        }
+        view.width = width;
+        view.height = height;
+        const factor = Math.ceil(width / kWidth);
+        web.upscaled = document.createElement('canvas');
+        web.upscaled.width = kWidth * factor;
+        web.upscaled.height = kHeight * factor;
+        drawView();
+    }
+
+    function drawView() {
+        if (!web.upscaled || !web.context) {
+            return;
+        }
+        const up = web.upscaled.getContext('2d', { alpha: false });
+        up.imageSmoothingEnabled = false;
+        up.drawImage(web.canvas, 0, 0, web.upscaled.width, web.upscaled.height);
+        const context = web.view.getContext('2d', { alpha: false });
+        context.imageSmoothingEnabled = true;
+        context.imageSmoothingQuality = 'high';
+        context.drawImage(web.upscaled, 0, 0, web.view.width, web.view.height);
     }
 
     // Each button sends the key the desktop's keyboard sends for it, pressed and let go.
@@ -139,7 +206,8 @@
             return;
         }
         web.canvas.setPointerCapture(event.pointerId);
-        push(kEvent.pressed, 0, ...position(event));
+        // The game follows a finger on its menus, which hides what it presses.
+        push(kEvent.pressed, event.pointerType === 'touch' ? 1 : 0, ...position(event));
     }
 
     // A stylus only moves while it touches the screen.
@@ -219,6 +287,7 @@
     web.showFrame = (pixels) => {
         web.image.data.set(pixels);
         web.context.putImageData(web.image, 0, 0);
+        drawView();
         if (!web.firstFrameShown) {
             web.firstFrameShown = true;
             performance.mark('korvalis-first-frame');
@@ -230,15 +299,23 @@
     web.putAway = () => {
         web.away = true;
         web.canvas.classList.add('away');
+        web.view.classList.add('away');
     };
 
     web.bringBack = () => {
         web.away = false;
         web.canvas.classList.remove('away');
+        web.view.classList.remove('away');
     };
 
+    // The game has ended: the page says so in place of the board and the buttons, so no menu
+    // the last frame held stays drawn, and offers to start it again.
     web.showEnded = () => {
+        web.canvas.hidden = true;
+        web.view.hidden = true;
+        element('buttons').hidden = true;
         element('ended').hidden = false;
+        element('ended-again').focus();
     };
 
     // The system's box: over everything, until OK. The text also goes to the console.
@@ -777,6 +854,7 @@
 
     // The canvas takes its place before the game starts, and again whenever the page changes size.
     web.canvas = element('screen');
+    web.view = element('view');
     layOut();
     for (const button of element('buttons').querySelectorAll('button')) {
         button.addEventListener('click', onButton);
