@@ -474,7 +474,6 @@ async function canvasPixels(page) {
 // with a tap: the board must be the one that was left, with the undo hint of a run's first game
 // over it. Gives the settled picture.
 async function reloadAndResume(page, expected) {
-    const kUndoHintColour = 0xFF34;
     const left = await canvasPixels(page);
     const stored = () => page.evaluate(() => new TextDecoder().decode(
         Module.web.readDeviceFile('Program Files/Tarnwick Software/Korvalis/GameInProgress.txt') || new Uint8Array()));
@@ -488,15 +487,22 @@ async function reloadAndResume(page, expected) {
     await waitForFrame(page, expected, 'splash', 'hints reload');
     await tap(page, expected.steps.find((step) => step.frame === 'dealt').tap, true);
     const resumed = await settledHash(page);
-    const back = await canvasPixels(page);
-    const differing = back.filter((pixel, k) => pixel !== left[k] && pixel !== kUndoHintColour).length;
-    check(differing === 0 && back.includes(kUndoHintColour),
-        `the reload did not bring back the board the hints had reached (${differing} pixels differ)`);
+    await checkResumedBoard(page, left, 'the reload did not bring back the board the hints had reached');
     return resumed;
 }
 
+// The board a resumed game shows is the one that was left, with the undo hint of a run's first
+// game over it.
+async function checkResumedBoard(page, left, failure) {
+    const kUndoHintColour = 0xFF34;
+    const back = await canvasPixels(page);
+    const differing = back.filter((pixel, k) => pixel !== left[k] && pixel !== kUndoHintColour).length;
+    check(differing === 0 && back.includes(kUndoHintColour), `${failure} (${differing} pixels differ)`);
+}
+
 // Game > Exit by finger: the page says the game is kept in place of the board, so no menu stays
-// drawn, with no error on the console, and its button starts the game again on the same board.
+// drawn, with no error on the console, and its button starts the game again on the same board
+// (with the undo hint a resumed run shows).
 async function exitAndComeBack(browser, port, errors) {
     const context = await browser.newContext(kPhone);
     context.port = port;
@@ -504,6 +510,7 @@ async function exitAndComeBack(browser, port, errors) {
     const moved = expected.steps.findIndex((step) => step.frame === 'moved');
     await playSteps(page, { ...expected, steps: expected.steps.slice(0, moved + 1) }, true, 'exit');
     const board = await settledHash(page);
+    const left = await canvasPixels(page);
     await tap(page, expected.menus.Game, true);
     await changedFrom(page, board);
     await tap(page, expected.menus.Exit, true);
@@ -516,7 +523,8 @@ async function exitAndComeBack(browser, port, errors) {
     await Promise.all([page.waitForEvent('load'), page.locator('#ended-again').tap()]);
     await waitForFrame(page, expected, 'splash', 'exit');
     await tap(page, expected.steps.find((step) => step.frame === 'dealt').tap, true);
-    check(await settledHash(page) === board, 'starting again after Exit did not bring back the board');
+    await settledHash(page);
+    await checkResumedBoard(page, left, 'starting again after Exit did not bring back the board');
     await context.close();
 }
 
