@@ -34,6 +34,9 @@ void GameBoard::checkWin() {
     if (settings.state != AppState::playing || !allCardsHome(*this)) {
         return;
     }
+    // The move that won ends here: its history, every card home with the count of games played
+    // before the win, is written before the win is counted.
+    storeHistory();
     settings.state = AppState::won;
     BoardEvents& events = boardEvents();
     events.redrawBoard();

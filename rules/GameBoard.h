@@ -89,11 +89,14 @@ private:
     // Shuffles by the current game number and deals into the empty columns.
     void dealCards();
     void recordMove(Move* move);
+    bool carryOutMove(Move* move);
     void takeBackMove();
 
-    // Every change of the history is written as the game in progress; a won game, or one
-    // dealt afresh, leaves the file empty.
+    // The history written as the game in progress, once at the end of each action that changed
+    // it (a move with its autoplay, an undo, a redo, a deal); a won game, or one dealt afresh,
+    // leaves the file empty.
     void storeHistory();
+    int32_t movesUnderway_ = 0;
 
     // At the first deal of a run: the moves the previous run left made again by the rules,
     // without flights, sounds or messages, the undone ones undone, and play begins where it

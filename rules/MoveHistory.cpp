@@ -27,7 +27,20 @@ void GameBoard::recordMove(Move* move) {
     moveHistory.setSize(currentMove + 1);
 }
 
+// Autoplay's cards are moves made inside the one that started them; only the outermost, once its
+// autoplay and the win check are done, ends the action and writes the game in progress. A win
+// writes its own (see checkWin).
 bool GameBoard::executeMove(Move* move) {
+    ++movesUnderway_;
+    bool carried = carryOutMove(move);
+    --movesUnderway_;
+    if (carried && movesUnderway_ == 0 && settingsRecord().state != AppState::won) {
+        storeHistory();
+    }
+    return carried;
+}
+
+bool GameBoard::carryOutMove(Move* move) {
     if (move == nullptr) {
         return false;
     }
@@ -39,7 +52,6 @@ bool GameBoard::executeMove(Move* move) {
         settings.showUndoHint = 0;
         playSound(SoundId::card, settings.soundEnabled != 0);
         recordMove(move);
-        storeHistory();
         if (settings.autoplayEnabled != 0) {
             autoplay();
         }
