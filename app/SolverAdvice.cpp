@@ -20,15 +20,13 @@ bool autoplayOn() {
 
 // The pile a move starts from, as a selection on the board.
 void selectPile(GameBoard& game, char pile) {
-    bool column = isColumnName(pile);
-    game.sourceKind = column ? kColumnPile : kCellPile;
-    game.sourceIndex = column ? pile - '1' : pile - 'a';
+    game.sourceKind = boardKindOf(pile);
+    game.sourceIndex = pileIndexOf(pile);
     playSound(SoundId::click, settingsRecord().soundEnabled != 0);
 }
 
 bool selects(const GameBoard& game, char pile) {
-    bool column = isColumnName(pile);
-    return game.sourceKind == (column ? kColumnPile : kCellPile) && game.sourceIndex == (column ? pile - '1' : pile - 'a');
+    return game.sourceKind == boardKindOf(pile) && game.sourceIndex == pileIndexOf(pile);
 }
 
 }  // namespace

@@ -9,16 +9,9 @@
 #include "rules/GameBoard.h"
 #include "rules/Move.h"
 #include "rules/MoveRules.h"
+#include "rules/NamedPile.h"
 
 namespace {
-
-char columnName(int32_t column) {
-    return static_cast<char>('1' + column);
-}
-
-char freecellName(int32_t freecell) {
-    return static_cast<char>('a' + freecell);
-}
 
 bool goesHome(const Move& move) {
     return dynamic_cast<const ColumnToHomecellMove*>(&move) != nullptr ||
@@ -30,7 +23,7 @@ PileMove pileMoveOf(const Move& move) {
                         dynamic_cast<const FreecellToHomecellMove*>(&move) != nullptr;
     bool toFreecell = dynamic_cast<const ColumnToFreecellMove*>(&move) != nullptr;
     char from = fromFreecell ? freecellName(move.source) : columnName(move.source);
-    char to = goesHome(move) ? 'h' : toFreecell ? freecellName(move.destination) : columnName(move.destination);
+    char to = goesHome(move) ? kHomecellsName : toFreecell ? freecellName(move.destination) : columnName(move.destination);
     return PileMove{from, to};
 }
 
@@ -73,7 +66,7 @@ private:
 };
 
 Card* cardOn(GameBoard& game, char pile) {
-    return isColumnName(pile) ? topCard(game, pile - '1') : game.freecells[pile - 'a'];
+    return isColumnName(pile) ? topCard(game, pileIndexOf(pile)) : game.freecells[pileIndexOf(pile)];
 }
 
 // The homecell a stored move home goes to: an ace where the file says, any other card where
@@ -90,17 +83,14 @@ Move* storedMove(GameBoard& game, PileMove pile, const std::vector<int32_t>& ace
     if (card == nullptr) {
         return nullptr;
     }
-    int32_t sourceKind = isColumnName(pile.from) ? kColumnPile : kCellPile;
-    int32_t sourceIndex = isColumnName(pile.from) ? pile.from - '1' : pile.from - 'a';
-    if (pile.to == 'h') {
+    int32_t sourceKind = boardKindOf(pile.from);
+    int32_t sourceIndex = pileIndexOf(pile.from);
+    if (pile.to == kHomecellsName) {
         int32_t homecell = homecellOf(game, *card, aces, nextAce);
         return homecell < 0 ? nullptr
                             : createMove(game, sourceKind, sourceIndex, kCellPile, kFirstHomecellTarget + homecell);
     }
-    if (isColumnName(pile.to)) {
-        return createMove(game, sourceKind, sourceIndex, kColumnPile, pile.to - '1');
-    }
-    return createMove(game, sourceKind, sourceIndex, kCellPile, pile.to - 'a');
+    return createMove(game, sourceKind, sourceIndex, boardKindOf(pile.to), pileIndexOf(pile.to));
 }
 
 bool allCardsHome(const GameBoard& game) {
