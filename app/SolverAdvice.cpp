@@ -139,7 +139,7 @@ void SolverAdvice::showVerdict(Verdict verdict, size_t movesLeft, const char* ti
                       verdict == Verdict::lost ? "No way to win from here." : "No answer found in time.");
     }
     lastMessage_ = text;
-    boardEvents().showMessage(text, title, SoundId::none, kMessageMilliseconds);
+    boardEvents().showMessage(text, title, BoardSound::none, kMessageMilliseconds);
 }
 
 void SolverAdvice::giveVerdict(const Position& position, bool autoplay) {

@@ -28,7 +28,7 @@ namespace {
 void showRecoveryMessage() {
     // The settings record does not exist yet, so the box plays no sound.
     gameContext().view->showMessage("Configuration Error.\nRecovering baseline config...!", "Problem:",
-                                    SoundId::none, 2000);
+                                    BoardSound::none, 2000);
 }
 
 // No stored configuration: the baseline. Where the file that held it could not be read (this

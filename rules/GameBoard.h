@@ -52,6 +52,9 @@ public:
     // move flies none of its cards, and what follows it (autoplay) flies as ever.
     bool carryWithoutFlight = false;
 
+    // Set while the moves of a stored game are made again: nothing flies, sounds or is shown.
+    bool replayingStoredGame = false;
+
     // Runs the move and, when it was carried out, records it, sends safe cards home and looks
     // for the win. Takes the move: it is stored in the history or destroyed.
     bool executeMove(Move* move);

@@ -6,6 +6,7 @@
 #include "rules/GameBoard.h"
 #include "rules/Move.h"
 #include "rules/MoveRules.h"
+#include "tools/cli/CliSession.h"
 #include "tools/cli/ScreenlessView.h"
 
 namespace cli {
@@ -135,7 +136,9 @@ bool parseGameNumber(const std::string& text, int32_t& number) {
 
 void startGame(int32_t gameNumber, bool autoplay) {
     static ScreenlessView view;
+    static CliSession session;
     setBoardEvents(&view);
+    setSessionEvents(&session);
     // The player's own record is never read or written: this one lives in memory.
     createSettingsRecord(0, false);
     // The board and its boxes draw into a back buffer that is never shown.
