@@ -7,7 +7,7 @@
 #include "board/ImagesSheet.h"
 #include "graphics/Surface.h"
 #include "persist/GameData.h"
-#include "persist/GameInProgress.h"
+#include "persist/GameInProgressFile.h"
 #include "persist/RegistryRecord.h"
 #include "persist/RegistrySettings.h"
 #include "persist/SettingsRecord.h"

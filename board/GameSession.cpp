@@ -1,6 +1,7 @@
 #include "board/GameSession.h"
 
 #include "persist/GameData.h"
+#include "persist/GameInProgressFile.h"
 #include "persist/SettingsRecord.h"
 #include "platform/ExitProgram.h"
 #include "sound/PlaySound.h"

@@ -26,7 +26,7 @@ declare -A allowed=(
 # session (rules/SessionEvents.h), so they reach no process-wide settings record, no save, no file
 # and no end of the process (and, above, no sound).
 declare -A denied=(
-    [rules]="persist/SettingsRecord.h persist/GameData.h persist/RegistrySettings.h persist/SettingsCopies.h platform/ExitProgram.h platform/Files.h platform/AtomicReplace.h platform/DevicePath.h platform/Registry.h platform/InstallFolder.h"
+    [rules]="persist/SettingsRecord.h persist/GameData.h persist/GameInProgressFile.h persist/RegistrySettings.h persist/SettingsCopies.h platform/ExitProgram.h platform/Files.h platform/AtomicReplace.h platform/DevicePath.h platform/Registry.h platform/InstallFolder.h"
 )
 # The game's own mains run the installer on a new player's first start; the desktop's also
 # answers --help and --version as the other programs do.

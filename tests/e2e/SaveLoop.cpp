@@ -25,7 +25,7 @@
 #include "board/BoardView.h"
 #include "panels/Splash.h"
 #include "persist/GameData.h"
-#include "persist/GameInProgress.h"
+#include "persist/GameInProgressFile.h"
 #include "persist/GameLists.h"
 #include "persist/SettingsRecord.h"
 #include "platform/FileFaults.h"
