@@ -99,6 +99,7 @@ private:
     // it (a move with its autoplay, an undo, a redo, a deal); a won game, or one dealt afresh,
     // leaves the file empty.
     void storeHistory();
+    // How many moves are being made at once: autoplay's are made inside the one before them.
     int32_t movesUnderway_ = 0;
 
     // At the first deal of a run: the moves the previous run left made again by the rules,
