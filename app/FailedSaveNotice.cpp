@@ -29,5 +29,5 @@ void showFailedSaveOnce() {
         return;
     }
     std::string text = std::string("Could not save your games:\n") + std::strerror(failure->error);
-    gameContext().view->showMessage(text.c_str(), "Problem:", SoundId::error, kShownMilliseconds);
+    gameContext().view->showMessage(text.c_str(), "Problem:", BoardSound::error, kShownMilliseconds);
 }

@@ -50,6 +50,7 @@ GameContext::GameContext(std::unique_ptr<GameView> view, std::unique_ptr<MenuBar
       frameHost_(std::make_unique<LoopHost>()) {
     gContext = this;
     setBoardEvents(this->view.get());
+    setSessionEvents(&session);
     setMenuBar(menuBar.get());
     setFrameHost(frameHost_.get());
 }
@@ -72,6 +73,7 @@ GameContext::~GameContext() {
     setFrameHost(nullptr);
     setMenuBar(nullptr);
     setBoardEvents(nullptr);
+    setSessionEvents(nullptr);
     gContext = nullptr;
 }
 

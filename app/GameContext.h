@@ -5,6 +5,7 @@
 #include "app/InputState.h"
 #include "app/KeptPicture.h"
 #include "app/UserInterface.h"
+#include "board/GameSession.h"
 #include "board/GameView.h"
 #include "ui/FrameHost.h"
 #include "ui/MenuBar.h"
@@ -54,6 +55,8 @@ public:
     KeptPicture keptPicture;
 
     std::unique_ptr<GameView> view;
+    // Plays the sounds and saves the rules raise, and ends the process for them.
+    GameSession session;
     std::unique_ptr<MenuBar> menuBar;
     SplashPainter drawSplash;
 

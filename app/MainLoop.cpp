@@ -85,7 +85,7 @@ bool releaseDropsCards(Point point) {
 
 void sayGoodbye() {
     saveGameData(settingsRecord());
-    gameContext().view->showMessage("Thank you for playing", "Freecell", SoundId::none, 2000);
+    gameContext().view->showMessage("Thank you for playing", "Freecell", BoardSound::none, 2000);
     pumpMessages();
     exitProgram();
 }

@@ -23,17 +23,15 @@ bool autoplayOn() {
 // The pile a move starts from, as a selection on the board. The board is shown with it at once:
 // the click's sound holds the game up for its pause, and the hint need not wait for it.
 void selectPile(GameBoard& game, char pile) {
-    bool column = isColumnName(pile);
-    game.sourceKind = column ? kColumnPile : kCellPile;
-    game.sourceIndex = column ? pile - '1' : pile - 'a';
+    game.sourceKind = boardKindOf(pile);
+    game.sourceIndex = pileIndexOf(pile);
     frameHost().renderFrame();
     present();
     playSound(SoundId::click, settingsRecord().soundEnabled != 0);
 }
 
 bool selects(const GameBoard& game, char pile) {
-    bool column = isColumnName(pile);
-    return game.sourceKind == (column ? kColumnPile : kCellPile) && game.sourceIndex == (column ? pile - '1' : pile - 'a');
+    return game.sourceKind == boardKindOf(pile) && game.sourceIndex == pileIndexOf(pile);
 }
 
 }  // namespace
@@ -146,7 +144,7 @@ void SolverAdvice::showVerdict(Verdict verdict, size_t movesLeft, const char* ti
                       verdict == Verdict::lost ? "No way to win from here." : "No answer found in time.");
     }
     lastMessage_ = text;
-    boardEvents().showMessage(text, title, SoundId::none, kMessageMilliseconds);
+    boardEvents().showMessage(text, title, BoardSound::none, kMessageMilliseconds);
 }
 
 void SolverAdvice::giveVerdict(const Position& position, bool autoplay) {

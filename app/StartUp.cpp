@@ -7,7 +7,7 @@
 #include "board/ImagesSheet.h"
 #include "graphics/Surface.h"
 #include "persist/GameData.h"
-#include "persist/GameInProgress.h"
+#include "persist/GameInProgressFile.h"
 #include "persist/RegistryRecord.h"
 #include "persist/RegistrySettings.h"
 #include "persist/SettingsRecord.h"
@@ -28,7 +28,7 @@ namespace {
 void showRecoveryMessage() {
     // The settings record does not exist yet, so the box plays no sound.
     gameContext().view->showMessage("Configuration Error.\nRecovering baseline config...!", "Problem:",
-                                    SoundId::none, 2000);
+                                    BoardSound::none, 2000);
 }
 
 // No stored configuration: the baseline. Where the file that held it could not be read (this

@@ -2,6 +2,7 @@
 
 #include "persist/SettingsRecord.h"
 #include "rules/GameBoard.h"
+#include "tools/cli/CliSession.h"
 #include "tools/cli/ScreenlessView.h"
 
 namespace {
@@ -10,7 +11,9 @@ namespace {
 // dealing the 52 cards.
 void BM_DealAGame(benchmark::State& state) {
     cli::ScreenlessView view;
+    cli::CliSession session;
     setBoardEvents(&view);
+    setSessionEvents(&session);
     createSettingsRecord(0, false);
     GameBoard& game = gameBoard();
     int32_t number = 0;

@@ -11,7 +11,7 @@
 #include "app/EntryRoutine.h"
 #include "app/GameContext.h"
 #include "app/MainLoop.h"
-#include "persist/GameInProgress.h"
+#include "persist/GameInProgressFile.h"
 #include "persist/RegistrySettings.h"
 #include "persist/SettingsRecord.h"
 #include "platform/Clock.h"

@@ -80,7 +80,7 @@ BENCHMARK(BM_SolveThirtyTwoDeals)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 // The board view, noting when a box is put on the screen.
 class TimedView : public BoardView {
 public:
-    void showMessage(const char* text, const char* title, SoundId sound, int32_t timeOut) override {
+    void showMessage(const char* text, const char* title, BoardSound sound, int32_t timeOut) override {
         shownAt = Clock::now();
         ++shown;
         BoardView::showMessage(text, title, sound, timeOut);

@@ -5,6 +5,7 @@
 #include "board/CardDrawing.h"
 #include "board/CardFlight.h"
 #include "board/DealAnimation.h"
+#include "board/GameSession.h"
 #include "board/PileDrawing.h"
 #include "graphics/ColouredText.h"
 #include "graphics/Font.h"
@@ -44,8 +45,8 @@ void BoardView::startDealAnimation() {
     ::startDealAnimation(gameBoard());
 }
 
-void BoardView::showMessage(const char* text, const char* title, SoundId sound, int32_t timeOutMilliseconds) {
-    ShowMessageBox(GetScreenSurface(), text, title, sound, timeOutMilliseconds);
+void BoardView::showMessage(const char* text, const char* title, BoardSound sound, int32_t timeOutMilliseconds) {
+    ShowMessageBox(GetScreenSurface(), text, title, soundIdOf(sound), timeOutMilliseconds);
 }
 
 void BoardView::pumpMessages() {

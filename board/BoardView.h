@@ -14,7 +14,7 @@ public:
     void redrawBoard() override;
     void flyCard(Card* card, Point from, Point to, int32_t frames) override;
     void startDealAnimation() override;
-    void showMessage(const char* text, const char* title, SoundId sound, int32_t timeOutMilliseconds) override;
+    void showMessage(const char* text, const char* title, BoardSound sound, int32_t timeOutMilliseconds) override;
     void pumpMessages() override;
     void loadCardFronts() override;
     void drawCard(const Card& card, Surface& surface, CardThemeSet& themes, int32_t x, int32_t y, int32_t clipRight,

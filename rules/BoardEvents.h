@@ -3,15 +3,15 @@
 #include <cstdint>
 
 #include "foundation/Point.h"
-#include "sound/SoundId.h"
+#include "rules/BoardSound.h"
 
 class Card;
 class CardThemeSet;
 class Surface;
 
-// What the rules cause above them: a card flies, the deal starts, a message is shown, the
-// current picture is drawn and the window's messages are dispatched while a move waits, and
-// cards are drawn. The board view implements it for the screen, the tests' recording view
+// What the rules cause on the board above them: a card flies, the deal starts, a message is
+// shown, the current picture is drawn and the window's messages are dispatched while a move
+// waits, and cards are drawn. What they cause beyond the board is SessionEvents'. The board view implements it for the screen, the tests' recording view
 // and the command-line player's screenless view for themselves.
 class BoardEvents {
 public:
@@ -31,7 +31,7 @@ public:
     virtual void startDealAnimation() = 0;
 
     // The game's blocking message box over the current picture.
-    virtual void showMessage(const char* text, const char* title, SoundId sound, int32_t timeOutMilliseconds) = 0;
+    virtual void showMessage(const char* text, const char* title, BoardSound sound, int32_t timeOutMilliseconds) = 0;
 
     // Dispatches every waiting window message.
     virtual void pumpMessages() = 0;

@@ -7,9 +7,9 @@
 namespace {
 
 // The board is drawn with the card already off its pile, then the card flies over it; the
-// cards of a move the player dropped in place fly nowhere.
+// cards of a move the player dropped in place, and of a stored game made again, fly nowhere.
 void fly(GameBoard& game, Card* card, Point from, Point to, int32_t frames) {
-    if (game.carryWithoutFlight) {
+    if (game.carryWithoutFlight || game.replayingStoredGame) {
         return;
     }
     BoardEvents& events = boardEvents();

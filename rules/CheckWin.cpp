@@ -1,10 +1,9 @@
 #include <cstdio>
 
-#include "persist/GameData.h"
 #include "persist/GameLists.h"
-#include "persist/SettingsRecord.h"
 #include "rules/BoardEvents.h"
 #include "rules/GameBoard.h"
+#include "rules/SessionEvents.h"
 
 namespace {
 
@@ -30,17 +29,21 @@ void countTheWin(SettingsRecord& settings) {
 }
 
 void GameBoard::checkWin() {
-    SettingsRecord& settings = settingsRecord();
+    SessionEvents& session = sessionEvents();
+    SettingsRecord& settings = session.record();
     if (settings.state != AppState::playing || !allCardsHome(*this)) {
         return;
     }
+    // The move that won ends here: its history, every card home with the count of games played
+    // before the win, is written before the win is counted.
+    storeHistory();
     settings.state = AppState::won;
     BoardEvents& events = boardEvents();
     events.redrawBoard();
     events.pumpMessages();
     countTheWin(settings);
     // A win reaches storage at once: nothing that happens later, not even a power cut, loses it.
-    saveGameData(settings);
+    session.saveStatistics();
     // Only then is the game in progress let go. Until then it holds every card home and the
     // count of games played before the win, so a start after a kill anywhere in between counts
     // the win if the count did not reach storage, and never twice.
@@ -48,8 +51,8 @@ void GameBoard::checkWin() {
     if (settings.wonList.iSize == wonListLimit) {
         std::snprintf(messageBuffer, sizeof messageBuffer, "Congratulations.  You won %d unique games!!",
                       wonListLimit);
-        events.showMessage(messageBuffer, "Game Over", SoundId::gameWon, 4000);
+        events.showMessage(messageBuffer, "Game Over", BoardSound::gameWon, 4000);
     } else {
-        events.showMessage("You Won!", "Game Over", SoundId::gameWon, 2000);
+        events.showMessage("You Won!", "Game Over", BoardSound::gameWon, 2000);
     }
 }

@@ -1,13 +1,12 @@
 #include <cstdio>
 
 #include "rules/BoardEvents.h"
-#include "persist/SettingsRecord.h"
 #include "rules/CardSteps.h"
 #include "rules/GameBoard.h"
 #include "rules/Move.h"
 #include "rules/MoveRules.h"
 #include "rules/PileTransfer.h"
-#include "sound/PlaySound.h"
+#include "rules/SessionEvents.h"
 
 namespace {
 
@@ -51,13 +50,18 @@ void emptyFreecellsOnto(GameBoard& game, const FreeSpace& space, int32_t column,
     }
 }
 
+// A stored game made again refuses as quietly as it plays.
 void refuseForRoom(GameBoard& game, int32_t capacity, int32_t count) {
-    SettingsRecord& settings = settingsRecord();
-    playSound(SoundId::error, settings.soundEnabled != 0);
-    settings.errorShown = 1;
+    SessionEvents& session = sessionEvents();
+    if (!game.replayingStoredGame) {
+        session.playSound(BoardSound::error);
+    }
+    session.record().errorShown = 1;
     std::snprintf(game.messageBuffer, sizeof game.messageBuffer,
                   "There is only enough room to move %d cards, and you need to move %d.", capacity, count);
-    boardEvents().showMessage(game.messageBuffer, "ERROR", SoundId::none, 2000);
+    if (!game.replayingStoredGame) {
+        boardEvents().showMessage(game.messageBuffer, "ERROR", BoardSound::none, 2000);
+    }
     game.sourceKind = kNoPile;
 }
 

@@ -52,6 +52,9 @@ public:
     // move flies none of its cards, and what follows it (autoplay) flies as ever.
     bool carryWithoutFlight = false;
 
+    // Set while the moves of a stored game are made again: nothing flies, sounds or is shown.
+    bool replayingStoredGame = false;
+
     // Runs the move and, when it was carried out, records it, sends safe cards home and looks
     // for the win. Takes the move: it is stored in the history or destroyed.
     bool executeMove(Move* move);
@@ -89,11 +92,15 @@ private:
     // Shuffles by the current game number and deals into the empty columns.
     void dealCards();
     void recordMove(Move* move);
+    bool carryOutMove(Move* move);
     void takeBackMove();
 
-    // Every change of the history is written as the game in progress; a won game, or one
-    // dealt afresh, leaves the file empty.
+    // The history written as the game in progress, once at the end of each action that changed
+    // it (a move with its autoplay, an undo, a redo, a deal); a won game, or one dealt afresh,
+    // leaves the file empty.
     void storeHistory();
+    // How many moves are being made at once: autoplay's are made inside the one before them.
+    int32_t movesUnderway_ = 0;
 
     // At the first deal of a run: the moves the previous run left made again by the rules,
     // without flights, sounds or messages, the undone ones undone, and play begins where it

@@ -1,24 +1,14 @@
-// The move history kept in storage as the game in progress: written after every change, and
-// made again at the first deal of a run.
+// The move history kept in storage as the game in progress: written at the end of each action
+// that changed it, and made again at the first deal of a run.
 #include <algorithm>
 
-#include "persist/GameData.h"
-#include "persist/GameInProgress.h"
-#include "persist/SettingsRecord.h"
-#include "rules/BoardEvents.h"
 #include "rules/GameBoard.h"
 #include "rules/Move.h"
 #include "rules/MoveRules.h"
+#include "rules/NamedPile.h"
+#include "rules/SessionEvents.h"
 
 namespace {
-
-char columnName(int32_t column) {
-    return static_cast<char>('1' + column);
-}
-
-char freecellName(int32_t freecell) {
-    return static_cast<char>('a' + freecell);
-}
 
 bool goesHome(const Move& move) {
     return dynamic_cast<const ColumnToHomecellMove*>(&move) != nullptr ||
@@ -30,7 +20,7 @@ PileMove pileMoveOf(const Move& move) {
                         dynamic_cast<const FreecellToHomecellMove*>(&move) != nullptr;
     bool toFreecell = dynamic_cast<const ColumnToFreecellMove*>(&move) != nullptr;
     char from = fromFreecell ? freecellName(move.source) : columnName(move.source);
-    char to = goesHome(move) ? 'h' : toFreecell ? freecellName(move.destination) : columnName(move.destination);
+    char to = goesHome(move) ? kHomecellsName : toFreecell ? freecellName(move.destination) : columnName(move.destination);
     return PileMove{from, to};
 }
 
@@ -51,29 +41,8 @@ GameInProgress inProgress(const GameBoard& game, const SettingsRecord& settings)
     return stored;
 }
 
-// While the stored moves are made again nothing flies, sounds, waits or is drawn; cards are
-// still made and drawn by the view.
-class QuietEvents : public BoardEvents {
-public:
-    explicit QuietEvents(BoardEvents& view) : view_(view) {}
-    int32_t animationFrames() override { return 0; }
-    void redrawBoard() override {}
-    void flyCard(Card*, Point, Point, int32_t) override {}
-    void startDealAnimation() override {}
-    void showMessage(const char*, const char*, SoundId, int32_t) override {}
-    void pumpMessages() override {}
-    void loadCardFronts() override { view_.loadCardFronts(); }
-    void drawCard(const Card& card, Surface& surface, CardThemeSet& themes, int32_t x, int32_t y, int32_t clipRight,
-                  int32_t clipBottom) override {
-        view_.drawCard(card, surface, themes, x, y, clipRight, clipBottom);
-    }
-
-private:
-    BoardEvents& view_;
-};
-
 Card* cardOn(GameBoard& game, char pile) {
-    return isColumnName(pile) ? topCard(game, pile - '1') : game.freecells[pile - 'a'];
+    return isColumnName(pile) ? topCard(game, pileIndexOf(pile)) : game.freecells[pileIndexOf(pile)];
 }
 
 // The homecell a stored move home goes to: an ace where the file says, any other card where
@@ -90,17 +59,14 @@ Move* storedMove(GameBoard& game, PileMove pile, const std::vector<int32_t>& ace
     if (card == nullptr) {
         return nullptr;
     }
-    int32_t sourceKind = isColumnName(pile.from) ? kColumnPile : kCellPile;
-    int32_t sourceIndex = isColumnName(pile.from) ? pile.from - '1' : pile.from - 'a';
-    if (pile.to == 'h') {
+    int32_t sourceKind = boardKindOf(pile.from);
+    int32_t sourceIndex = pileIndexOf(pile.from);
+    if (pile.to == kHomecellsName) {
         int32_t homecell = homecellOf(game, *card, aces, nextAce);
         return homecell < 0 ? nullptr
                             : createMove(game, sourceKind, sourceIndex, kCellPile, kFirstHomecellTarget + homecell);
     }
-    if (isColumnName(pile.to)) {
-        return createMove(game, sourceKind, sourceIndex, kColumnPile, pile.to - '1');
-    }
-    return createMove(game, sourceKind, sourceIndex, kCellPile, pile.to - 'a');
+    return createMove(game, sourceKind, sourceIndex, boardKindOf(pile.to), pileIndexOf(pile.to));
 }
 
 bool allCardsHome(const GameBoard& game) {
@@ -115,16 +81,17 @@ bool allCardsHome(const GameBoard& game) {
 }  // namespace
 
 void GameBoard::storeHistory() {
-    const SettingsRecord& settings = settingsRecord();
+    SessionEvents& session = sessionEvents();
+    const SettingsRecord& settings = session.record();
     if (!settings.keptInStorage) {
         return;
     }
     if (settings.state == AppState::won || (moveHistory.iSize == 0 && settings.noMoveYet != 0)) {
-        saveGameInProgress(nullptr);
+        session.saveGameInProgress(nullptr);
         return;
     }
     GameInProgress stored = inProgress(*this, settings);
-    saveGameInProgress(&stored);
+    session.saveGameInProgress(&stored);
 }
 
 // Each move is checked by its own rule, as the player's was.
@@ -152,7 +119,7 @@ void GameBoard::takeBackStoredMoves() {
 
 // The deal of another number in place of the one on the board.
 void GameBoard::dealAgainAs(int32_t gameNumber) {
-    SettingsRecord& settings = settingsRecord();
+    SettingsRecord& settings = sessionEvents().record();
     if (gameNumber != settings.gameNumber) {
         settings.gameNumber = gameNumber;
         clearBoard();
@@ -163,20 +130,14 @@ void GameBoard::dealAgainAs(int32_t gameNumber) {
 // The stored moves made again without a flight, a sound or a box, on the game the file names:
 // a registry rebuilt with a number of its own does not cost the player the game.
 bool GameBoard::followStoredGame(const GameInProgress& stored) {
-    SettingsRecord& settings = settingsRecord();
-    BoardEvents& view = boardEvents();
-    QuietEvents quiet(view);
-    setBoardEvents(&quiet);
-    uint8_t soundEnabled = settings.soundEnabled;
-    settings.soundEnabled = 0;
+    replayingStoredGame = true;
     dealAgainAs(stored.gameNumber);
     bool followed = replayStoredMoves(stored);
     for (int32_t k = 0; followed && k < stored.undone; ++k) {
         takeBackMove();
     }
-    settings.soundEnabled = soundEnabled;
-    settings.errorShown = 0;
-    setBoardEvents(&view);
+    sessionEvents().record().errorShown = 0;
+    replayingStoredGame = false;
     return followed;
 }
 
@@ -184,19 +145,21 @@ bool GameBoard::followStoredGame(const GameInProgress& stored) {
 // win is counted unless the count of games played moved on since the file was written, which
 // only that win's save did; the next game is dealt, as a run that left after a win deals one.
 void GameBoard::countStoredWin(const GameInProgress& stored) {
-    SettingsRecord& settings = settingsRecord();
+    SessionEvents& session = sessionEvents();
+    SettingsRecord& settings = session.record();
     if (stored.gamesPlayed < 0 || stored.gamesPlayed == settings.gamesPlayed) {
         countTheWin(settings);
     }
     takeBackStoredMoves();
     dealAgainAs(chooseRandomGameNumber());
-    saveGameData(settings);
+    session.saveStatistics();
 }
 
 void GameBoard::resumeStoredGame() {
-    SettingsRecord& settings = settingsRecord();
+    SessionEvents& session = sessionEvents();
+    SettingsRecord& settings = session.record();
     GameInProgress stored;
-    StoredGame found = settings.keptInStorage ? loadGameInProgress(stored) : StoredGame::none;
+    StoredGame found = settings.keptInStorage ? session.loadGameInProgress(stored) : StoredGame::none;
     if (found == StoredGame::none) {
         return;
     }
@@ -204,7 +167,7 @@ void GameBoard::resumeStoredGame() {
     if (found == StoredGame::damaged || !followStoredGame(stored)) {
         takeBackStoredMoves();
         dealAgainAs(dealtNumber);
-        keepDamagedGameInProgress();
+        session.keepDamagedGameInProgress();
         return;
     }
     if (allCardsHome(*this)) {

@@ -1,7 +1,6 @@
-#include "persist/SettingsRecord.h"
 #include "rules/GameBoard.h"
 #include "rules/Move.h"
-#include "sound/PlaySound.h"
+#include "rules/SessionEvents.h"
 
 void GameBoard::destroyHistory() {
     for (int32_t k = 0; k < storedMoves && k < moveHistory.iCapacity; ++k) {
@@ -27,19 +26,32 @@ void GameBoard::recordMove(Move* move) {
     moveHistory.setSize(currentMove + 1);
 }
 
+// Autoplay's cards are moves made inside the one that started them; only the outermost, once its
+// autoplay and the win check are done, ends the action and writes the game in progress. A win
+// writes its own (see checkWin).
 bool GameBoard::executeMove(Move* move) {
+    ++movesUnderway_;
+    bool carried = carryOutMove(move);
+    --movesUnderway_;
+    if (carried && movesUnderway_ == 0 && sessionEvents().record().state != AppState::won) {
+        storeHistory();
+    }
+    return carried;
+}
+
+bool GameBoard::carryOutMove(Move* move) {
     if (move == nullptr) {
         return false;
     }
-    SettingsRecord& settings = settingsRecord();
+    SessionEvents& session = sessionEvents();
+    SettingsRecord& settings = session.record();
     bool carried = settings.state == AppState::playing && move->execute();
     carryWithoutFlight = false;
     if (carried) {
         settings.noMoveYet = 0;
         settings.showUndoHint = 0;
-        playSound(SoundId::card, settings.soundEnabled != 0);
+        session.playSound(BoardSound::card);
         recordMove(move);
-        storeHistory();
         if (settings.autoplayEnabled != 0) {
             autoplay();
         }
@@ -50,7 +62,7 @@ bool GameBoard::executeMove(Move* move) {
     if (settings.errorShown != 0) {
         settings.errorShown = 0;
     } else {
-        playSound(SoundId::error, settings.soundEnabled != 0);
+        session.playSound(BoardSound::error);
     }
     delete move;
     return false;

@@ -17,12 +17,14 @@ Card* selectedCard(GameBoard& game) {
 
 }  // namespace
 
+int32_t boardKindOf(char pile) {
+    return isColumnName(pile) ? kColumnPile : kCellPile;
+}
+
 void tapNamedPile(GameBoard& game, char pile) {
-    if (isColumnName(pile)) {
-        game.tapPile(kColumnPile, pile - '1');
-    } else if (isFreecellName(pile)) {
-        game.tapPile(kCellPile, pile - 'a');
-    } else if (pile == 'h') {
+    if (isColumnName(pile) || isFreecellName(pile)) {
+        game.tapPile(boardKindOf(pile), pileIndexOf(pile));
+    } else if (pile == kHomecellsName) {
         Card* card = selectedCard(game);
         int32_t homecell = card == nullptr ? -1 : homecellFor(game, *card);
         game.tapPile(kCellPile, kFirstHomecellTarget + (homecell < 0 ? 0 : homecell));

@@ -1,19 +1,14 @@
-#include "persist/GameData.h"
+#include <cstdlib>
+
 #include "persist/GameLists.h"
 #include "persist/RandomGameNumber.h"
-#include "persist/SettingsRecord.h"
 #include "platform/Clock.h"
-#include "platform/ExitProgram.h"
 #include "platform/Random.h"
 #include "rules/BoardEvents.h"
 #include "rules/GameBoard.h"
-#include "sound/PlaySound.h"
+#include "rules/SessionEvents.h"
 
 namespace {
-
-void click(const SettingsRecord& settings) {
-    playSound(SoundId::click, settings.soundEnabled != 0);
-}
 
 // A game abandoned in play counts no further towards the streak.
 void markStartedAfresh(SettingsRecord& settings) {
@@ -62,12 +57,12 @@ void GameBoard::clearBoard() {
         columns[c].setSize(0);
     }
     resetPileCodes();
-    pruneGameLists(settingsRecord(), wonListLimit, lostListLimit);
+    pruneGameLists(sessionEvents().record(), wonListLimit, lostListLimit);
 }
 
 // Card k of the shoe shuffled by the game number lies in column k mod 8.
 void GameBoard::dealCards() {
-    shoe->shuffle(static_cast<uint32_t>(settingsRecord().gameNumber));
+    shoe->shuffle(static_cast<uint32_t>(sessionEvents().record().gameNumber));
     for (int32_t c = 0; shoe->nextIndex < shoe->cards.iSize; c = (c + 1) % kColumns) {
         GVector<Card*>& column = columns[c];
         column[column.iSize] = shoe->dealCard(1, 0);
@@ -79,7 +74,7 @@ void GameBoard::dealCards() {
 // restart asked for meanwhile deals from the start.
 void GameBoard::newGame(bool keepNumber) {
     clearBoard();
-    SettingsRecord& settings = settingsRecord();
+    SettingsRecord& settings = sessionEvents().record();
     bool firstDeal = settings.state == AppState::dealRequested;
     if (!keepNumber && !firstDeal) {
         settings.gameNumber = chooseRandomGameNumber();
@@ -104,33 +99,36 @@ void countGameGivenUp(SettingsRecord& settings) {
 
 // A game with a move that is neither won nor finished counts as lost.
 void GameBoard::startNewGame() {
-    SettingsRecord& settings = settingsRecord();
+    SessionEvents& session = sessionEvents();
+    SettingsRecord& settings = session.record();
     if (settings.state != AppState::won && settings.noMoveYet == 0) {
         countGameGivenUp(settings);
     }
-    click(settings);
+    session.playSound(BoardSound::click);
     markStartedAfresh(settings);
     clearBoard();
     newGame(false);
-    saveGameData(settings);
+    session.saveStatistics();
 }
 
 void GameBoard::restartGame() {
-    SettingsRecord& settings = settingsRecord();
-    click(settings);
-    markStartedAfresh(settings);
+    SessionEvents& session = sessionEvents();
+    session.playSound(BoardSound::click);
+    markStartedAfresh(session.record());
     clearBoard();
     newGame(true);
-    saveGameData(settings);
+    session.saveStatistics();
 }
 
 // After a win the next run deals a new game; otherwise it deals this one again.
 void GameBoard::exitGame() {
-    SettingsRecord& settings = settingsRecord();
-    click(settings);
+    SessionEvents& session = sessionEvents();
+    SettingsRecord& settings = session.record();
+    session.playSound(BoardSound::click);
     if (settings.state == AppState::won) {
         settings.gameNumber = chooseRandomGameNumber();
     }
-    saveGameData(settings);
-    exitProgram();
+    session.saveStatistics();
+    session.exitProgram();
+    std::abort();  // the session's exit does not return
 }

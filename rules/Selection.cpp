@@ -1,13 +1,12 @@
-#include "persist/SettingsRecord.h"
 #include "rules/GameBoard.h"
 #include "rules/Move.h"
 #include "rules/MoveRules.h"
-#include "sound/PlaySound.h"
+#include "rules/SessionEvents.h"
 
 namespace {
 
-void sound(SoundId id) {
-    playSound(id, settingsRecord().soundEnabled != 0);
+void sound(BoardSound id) {
+    sessionEvents().playSound(id);
 }
 
 bool isFreecellTarget(int32_t kind, int32_t index) {
@@ -25,7 +24,7 @@ void selectSource(GameBoard& game, int32_t kind, int32_t index) {
     if (holdsCards) {
         game.sourceKind = kind;
         game.sourceIndex = index;
-        sound(SoundId::click);
+        sound(BoardSound::click);
     }
 }
 
@@ -63,7 +62,7 @@ void GameBoard::tapPile(int32_t kind, int32_t index) {
         return;
     }
     if (kind == kNoPile) {
-        sound(SoundId::error);
+        sound(BoardSound::error);
         return;
     }
     targetKind = kind;
@@ -72,7 +71,7 @@ void GameBoard::tapPile(int32_t kind, int32_t index) {
     if (move != nullptr) {
         executeMove(move);
     } else if (sourceKind == kind && sourceIndex == index) {
-        sound(SoundId::click);
+        sound(BoardSound::click);
         sourceKind = kNoPile;
     } else if (sourceKind == kCellPile && isFreecellTarget(kind, index) && freecells[index] != nullptr) {
         sourceIndex = index;

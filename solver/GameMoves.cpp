@@ -20,25 +20,25 @@ struct Places {
 Places samePlaces() {
     Places places;
     for (int32_t c = 0; c < kColumns; ++c) {
-        places.columns[c] = static_cast<char>('1' + c);
+        places.columns[c] = columnName(c);
     }
     for (int32_t f = 0; f < kFreecells; ++f) {
-        places.freecells[f] = static_cast<char>('a' + f);
+        places.freecells[f] = freecellName(f);
     }
     return places;
 }
 
 char placeOf(const Places& places, char pile) {
     if (isColumnName(pile)) {
-        return places.columns[pile - '1'];
+        return places.columns[pileIndexOf(pile)];
     }
-    return isFreecellName(pile) ? places.freecells[pile - 'a'] : pile;
+    return isFreecellName(pile) ? places.freecells[pileIndexOf(pile)] : pile;
 }
 
 // Pairs each library pile with a game pile holding the same cards; empty piles are all alike.
 template <size_t N, typename Pile>
 bool pairPiles(const std::array<Pile, N>& game, const std::array<Pile, N>& library, std::array<char, N>& places,
-               char first, bool (*isEmpty)(const Pile&)) {
+               PileKind kind, bool (*isEmpty)(const Pile&)) {
     std::array<bool, N> taken{};
     for (bool empties : {false, true}) {
         for (size_t l = 0; l < N; ++l) {
@@ -53,7 +53,7 @@ bool pairPiles(const std::array<Pile, N>& game, const std::array<Pile, N>& libra
                 return false;
             }
             taken[g] = true;
-            places[l] = static_cast<char>(first + g);
+            places[l] = pileName(kind, static_cast<int>(g));
         }
     }
     return true;
@@ -93,8 +93,8 @@ bool holdsSameCards(const Position& game, const Position& library, Places& place
     }
     Position left = withoutCardsHomeIn(library, game);
     Places found;
-    if (!pairPiles(game.columns, left.columns, found.columns, '1', columnIsEmpty) ||
-        !pairPiles(game.freecells, left.freecells, found.freecells, 'a', freecellIsEmpty)) {
+    if (!pairPiles(game.columns, left.columns, found.columns, PileKind::column, columnIsEmpty) ||
+        !pairPiles(game.freecells, left.freecells, found.freecells, PileKind::freecell, freecellIsEmpty)) {
         return false;
     }
     places = found;
@@ -106,8 +106,8 @@ bool carryExactly(Position& position, const LibraryMove& move) {
     if (!isColumnName(move.from) || !isColumnName(move.to)) {
         return playMove(position, PileMove{move.from, move.to});
     }
-    std::vector<PlainCard>& from = position.columns[move.from - '1'];
-    std::vector<PlainCard>& to = position.columns[move.to - '1'];
+    std::vector<PlainCard>& from = position.columns[pileIndexOf(move.from)];
+    std::vector<PlainCard>& to = position.columns[pileIndexOf(move.to)];
     if (move.cards < 1 || move.cards > static_cast<int32_t>(from.size()) || move.from == move.to) {
         return false;
     }
@@ -120,7 +120,7 @@ std::vector<char> emptyFreecells(const Position& position) {
     std::vector<char> empty;
     for (int32_t f = 0; f < kFreecells; ++f) {
         if (!position.freecells[f].isCard()) {
-            empty.push_back(static_cast<char>('a' + f));
+            empty.push_back(freecellName(f));
         }
     }
     return empty;
@@ -130,7 +130,7 @@ std::vector<char> emptyColumns(const Position& position) {
     std::vector<char> empty;
     for (int32_t c = 0; c < kColumns; ++c) {
         if (position.columns[c].empty()) {
-            empty.push_back(static_cast<char>('1' + c));
+            empty.push_back(columnName(c));
         }
     }
     return empty;
@@ -193,11 +193,11 @@ std::vector<PileMove> movesToTry(const Position& position, const std::vector<cha
     for (char column : emptyColumns(position)) {
         to.push_back(column);
     }
-    to.push_back('h');
+    to.push_back(kHomecellsName);
     std::vector<PileMove> moves;
     for (char from : piles) {
         for (char onto : to) {
-            if (from != onto && from != 'h' && std::find(moves.begin(), moves.end(), PileMove{from, onto}) == moves.end()) {
+            if (from != onto && from != kHomecellsName && std::find(moves.begin(), moves.end(), PileMove{from, onto}) == moves.end()) {
                 moves.push_back(PileMove{from, onto});
             }
         }
@@ -218,7 +218,7 @@ struct Follower {
         const Position& before = along[at];
         std::vector<PlainCard> cards = {cardOnPile(before, move.from)};
         if (isColumnName(move.from) && isColumnName(move.to)) {
-            const std::vector<PlainCard>& column = before.columns[move.from - '1'];
+            const std::vector<PlainCard>& column = before.columns[pileIndexOf(move.from)];
             cards.assign(column.end() - std::min<size_t>(static_cast<size_t>(move.cards), column.size()), column.end());
         }
         int32_t left = 0;
@@ -257,7 +257,7 @@ struct Follower {
         std::vector<char> piles;
         for (size_t k = at; k < last; ++k) {
             for (char pile : {placeOf(places, library[k].from), placeOf(places, library[k].to)}) {
-                if (pile != 'h' && std::find(piles.begin(), piles.end(), pile) == piles.end()) {
+                if (pile != kHomecellsName && std::find(piles.begin(), piles.end(), pile) == piles.end()) {
                     piles.push_back(pile);
                 }
             }

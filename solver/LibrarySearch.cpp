@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "persist/PileMove.h"
+
 namespace {
 
 // First a best-first scan alone, which finds short lines for most deals within a few thousand
@@ -158,24 +160,24 @@ bool notationOf(const fcs_move_t& move, LibraryMove& out) {
     out.cards = 1;
     switch (fcs_move_get_type(move)) {
         case FCS_MOVE_TYPE_STACK_TO_STACK:
-            out = LibraryMove{static_cast<char>('1' + source), static_cast<char>('1' + destination),
+            out = LibraryMove{columnName(source), columnName(destination),
                               fcs_move_get_num_cards_in_seq(move)};
             return true;
         case FCS_MOVE_TYPE_STACK_TO_FREECELL:
-            out.from = static_cast<char>('1' + source);
-            out.to = static_cast<char>('a' + destination);
+            out.from = columnName(source);
+            out.to = freecellName(destination);
             return true;
         case FCS_MOVE_TYPE_FREECELL_TO_STACK:
-            out.from = static_cast<char>('a' + source);
-            out.to = static_cast<char>('1' + destination);
+            out.from = freecellName(source);
+            out.to = columnName(destination);
             return true;
         case FCS_MOVE_TYPE_STACK_TO_FOUNDATION:
-            out.from = static_cast<char>('1' + source);
-            out.to = 'h';
+            out.from = columnName(source);
+            out.to = kHomecellsName;
             return true;
         case FCS_MOVE_TYPE_FREECELL_TO_FOUNDATION:
-            out.from = static_cast<char>('a' + source);
-            out.to = 'h';
+            out.from = freecellName(source);
+            out.to = kHomecellsName;
             return true;
         default:
             return false;

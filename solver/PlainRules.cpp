@@ -67,9 +67,9 @@ bool columnToColumn(Position& position, int32_t source, int32_t destination) {
 
 void takeCard(Position& position, char pile) {
     if (isColumnName(pile)) {
-        position.columns[pile - '1'].pop_back();
+        position.columns[pileIndexOf(pile)].pop_back();
     } else {
-        position.freecells[pile - 'a'] = PlainCard{};
+        position.freecells[pileIndexOf(pile)] = PlainCard{};
     }
 }
 
@@ -95,7 +95,7 @@ bool sendOneSafeCardHome(Position& position) {
     for (char pile : {'1', '2', '3', '4', '5', '6', '7', '8', 'a', 'b', 'c', 'd'}) {
         PlainCard card = cardOnPile(position, pile);
         if (card.isCard() && homecellFor(position, card) >= 0 && isSafe(position, card)) {
-            return playMove(position, PileMove{pile, 'h'});
+            return playMove(position, PileMove{pile, kHomecellsName});
         }
     }
     return false;
@@ -105,10 +105,10 @@ bool sendOneSafeCardHome(Position& position) {
 
 PlainCard cardOnPile(const Position& position, char pile) {
     if (isColumnName(pile)) {
-        const std::vector<PlainCard>& column = position.columns[pile - '1'];
+        const std::vector<PlainCard>& column = position.columns[pileIndexOf(pile)];
         return column.empty() ? PlainCard{} : column.back();
     }
-    return isFreecellName(pile) ? position.freecells[pile - 'a'] : PlainCard{};
+    return isFreecellName(pile) ? position.freecells[pileIndexOf(pile)] : PlainCard{};
 }
 
 int32_t homecellFor(const Position& position, PlainCard card) {
@@ -127,7 +127,7 @@ bool playMove(Position& position, PileMove move) {
     if (!card.isCard()) {
         return false;
     }
-    if (move.to == 'h') {
+    if (move.to == kHomecellsName) {
         int32_t homecell = homecellFor(position, card);
         if (homecell < 0) {
             return false;
@@ -137,7 +137,7 @@ bool playMove(Position& position, PileMove move) {
         return true;
     }
     if (isFreecellName(move.to)) {
-        PlainCard& cell = position.freecells[move.to - 'a'];
+        PlainCard& cell = position.freecells[pileIndexOf(move.to)];
         if (!isColumnName(move.from) || cell.isCard()) {
             return false;
         }
@@ -148,9 +148,9 @@ bool playMove(Position& position, PileMove move) {
     if (!isColumnName(move.to)) {
         return false;
     }
-    std::vector<PlainCard>& to = position.columns[move.to - '1'];
+    std::vector<PlainCard>& to = position.columns[pileIndexOf(move.to)];
     if (isColumnName(move.from)) {
-        return columnToColumn(position, move.from - '1', move.to - '1');
+        return columnToColumn(position, pileIndexOf(move.from), pileIndexOf(move.to));
     }
     if (!fitsColumn(to, card)) {
         return false;
@@ -170,7 +170,7 @@ std::vector<PileMove> movesAllowed(const Position& position) {
     std::string to = "12345678h";
     for (int32_t f = 0; f < kFreecells; ++f) {
         if (!position.freecells[f].isCard()) {
-            to += static_cast<char>('a' + f);
+            to += freecellName(f);
             break;
         }
     }

@@ -14,13 +14,19 @@ declare -A allowed=(
     [graphics]="platform foundation graphics"
     [sound]="platform foundation sound"
     [persist]="platform foundation sound persist"
-    [rules]="platform foundation graphics sound persist rules"
+    [rules]="platform foundation graphics persist rules"
     [solver]="platform foundation graphics sound persist rules solver"
     [controls]="platform foundation graphics sound controls"
     [ui]="platform foundation graphics sound persist controls ui"
     [board]="platform foundation graphics sound persist rules controls ui board"
     [panels]="platform foundation graphics sound persist rules controls ui board panels"
     [app]="platform foundation graphics sound persist rules solver controls ui board panels app platform/sdl platform/headless platform/web"
+)
+# The rules cause nothing themselves: what they cause beyond the board they raise for the game's
+# session (rules/SessionEvents.h), so they reach no process-wide settings record, no save, no file
+# and no end of the process (and, above, no sound).
+declare -A denied=(
+    [rules]="persist/SettingsRecord.h persist/GameData.h persist/GameInProgressFile.h persist/RegistrySettings.h persist/SettingsCopies.h platform/ExitProgram.h platform/Files.h platform/AtomicReplace.h platform/DevicePath.h platform/Registry.h platform/InstallFolder.h"
 )
 # The game's own mains run the installer on a new player's first start; the desktop's also
 # answers --help and --version as the other programs do.
@@ -54,6 +60,12 @@ while IFS= read -r file; do
             echo "$file includes \"$target\": the $layer layer may not use $used" >&2
             faults=$((faults + 1))
         fi
+        for refused in ${denied[$layer]:-}; do
+            if [[ "$target" == "$refused" ]]; then
+                echo "$file includes \"$target\": the $layer layer raises what it causes and may not use it" >&2
+                faults=$((faults + 1))
+            fi
+        done
     done < <(grep -E '^#include "' "$file" || true)
 done < <(find platform foundation graphics sound persist rules solver controls ui board panels app \
              -name '*.h' -o -name '*.cpp' 2>/dev/null | sort)

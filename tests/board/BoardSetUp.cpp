@@ -1,9 +1,11 @@
-// Every board test draws through the board's own view and menu bar, and ends with the board's
-// pictures and the game's objects let go, so the next one loads them afresh.
+// Every board test draws through the board's own view and menu bar, with the game's session,
+// and ends with the board's pictures and the game's objects let go, so the next one loads them
+// afresh.
 #include <gtest/gtest.h>
 
 #include "board/BoardArt.h"
 #include "board/BoardView.h"
+#include "board/GameSession.h"
 #include "persist/SettingsRecord.h"
 #include "rules/GameBoard.h"
 #include "ui/MenuBar.h"
@@ -11,11 +13,13 @@
 namespace {
 
 BoardView gView;
+GameSession gSession;
 MenuBar gMenuBar;
 
 class BoardSetUp : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         setBoardEvents(&gView);
+        setSessionEvents(&gSession);
         setMenuBar(&gMenuBar);
     }
     void OnTestEnd(const testing::TestInfo&) override {
@@ -24,6 +28,7 @@ class BoardSetUp : public testing::EmptyTestEventListener {
         releaseBoardArt();
         setMenuBar(nullptr);
         setBoardEvents(nullptr);
+        setSessionEvents(nullptr);
     }
 };
 

@@ -445,7 +445,7 @@ TEST_F(Play, ABoxShownOnAnIdleBoardIsGoneInTheNextFrame) {
         runFrame();
     }
     std::vector<uint16_t> board(GetScreenSurface().pixels, GetScreenSurface().pixels + 240 * 320);
-    boardEvents().showMessage("This game can still be won.", "Can I still win?", SoundId::none, 2000);
+    boardEvents().showMessage("This game can still be won.", "Can I still win?", BoardSound::none, 2000);
     ASSERT_NE(std::vector<uint16_t>(GetScreenSurface().pixels, GetScreenSurface().pixels + 240 * 320), board);
     runFrame();
     EXPECT_EQ(std::vector<uint16_t>(GetScreenSurface().pixels, GetScreenSurface().pixels + 240 * 320), board);

@@ -276,6 +276,7 @@ TEST_F(Resume, AFileThatCannotBeFollowedIsKeptAsideAndTheGameDealtAfresh) {
     const std::string damaged[] = {
         head.substr(0, 50),
         head + "1a\n2a\n3b\n",  // freecell a is taken
+        head + "1h\n7h\n13\n2a\n2h\n6h\n2b\n8c\n4d\n32\n",  // a run of two, with room for one
         "Korvalis Freecell: the game in progress\ngame 2\nmoved yes\nundone 0\naces\nmoves\n1a\n2a\n",
         noise,
         head + std::string(10 * 1024 * 1024, 'x'),
@@ -289,7 +290,11 @@ TEST_F(Resume, AFileThatCannotBeFollowedIsKeptAsideAndTheGameDealtAfresh) {
         root_.write(kStoredGame, bytes);
         beginRun(context);
         std::unique_ptr<GameContext> owned(context);
+        size_t soundsBefore = headless::sounds().size();
         startPlaying();
+        for (size_t k = soundsBefore; k < headless::sounds().size(); ++k) {
+            EXPECT_EQ(headless::sounds()[k].path.find("Default.wav"), std::string::npos) << "a refusal sounded";
+        }
         EXPECT_EQ(settingsRecord().gameNumber, 1);
         EXPECT_EQ(boardText(), dealt) << bytes.substr(0, 100);
         EXPECT_EQ(gameBoard().currentMove, -1);

@@ -25,7 +25,7 @@
 #include "board/BoardView.h"
 #include "panels/Splash.h"
 #include "persist/GameData.h"
-#include "persist/GameInProgress.h"
+#include "persist/GameInProgressFile.h"
 #include "persist/GameLists.h"
 #include "persist/SettingsRecord.h"
 #include "platform/FileFaults.h"
@@ -37,7 +37,7 @@ namespace {
 // The board view, counting the messages it shows: a recovery at start-up shows one.
 class WatchedView : public BoardView {
 public:
-    void showMessage(const char* text, const char* title, SoundId sound, int32_t timeOutMilliseconds) override {
+    void showMessage(const char* text, const char* title, BoardSound sound, int32_t timeOutMilliseconds) override {
         ++shown;
         BoardView::showMessage(text, title, sound, timeOutMilliseconds);
     }

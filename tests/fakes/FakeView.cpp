@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "board/GameSession.h"
 #include "persist/SettingsRecord.h"
 #include "rules/Card.h"
 #include "rules/CardText.h"
@@ -80,7 +81,7 @@ void RecordingView::startDealAnimation() {
     record("startDealAnimation");
 }
 
-void RecordingView::showMessage(const char* text, const char* title, SoundId sound, int32_t timeOut) {
+void RecordingView::showMessage(const char* text, const char* title, BoardSound sound, int32_t timeOut) {
     record(std::string("ShowMessageBox(") + text + "," + title + "," + std::to_string(static_cast<int32_t>(sound)) +
            "," + std::to_string(timeOut) + ")");
 }
@@ -124,19 +125,22 @@ void drawSplash(Surface&) {
 namespace {
 
 fake::RecordingView gDefaultView;
+GameSession gDefaultSession;
 
-// Each test starts with an empty log, the default controls and the recording view handed
-// down, and ends with the game's objects let go, so the next one makes them afresh.
+// Each test starts with an empty log, the default controls and the recording view and the
+// game's session handed down, and ends with the game's objects let go, so the next one makes them afresh.
 class FakeReset : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         fake::reset();
         setBoardEvents(&gDefaultView);
+        setSessionEvents(&gDefaultSession);
     }
     void OnTestEnd(const testing::TestInfo&) override {
         destroyGameBoard();
         destroySettingsRecord();
         forgetCardFrontsLoaded();
         setBoardEvents(nullptr);
+        setSessionEvents(nullptr);
     }
 };
 

@@ -44,7 +44,7 @@ public:
     void redrawBoard() override;
     void flyCard(Card* card, Point from, Point to, int32_t frames) override;
     void startDealAnimation() override;
-    void showMessage(const char* text, const char* title, SoundId sound, int32_t timeOutMilliseconds) override;
+    void showMessage(const char* text, const char* title, BoardSound sound, int32_t timeOutMilliseconds) override;
     void pumpMessages() override;
     void loadCardFronts() override {}
     void drawCard(const Card&, Surface&, CardThemeSet&, int32_t, int32_t, int32_t, int32_t) override {}

@@ -1,4 +1,4 @@
-#include "persist/GameInProgress.h"
+#include "persist/GameInProgressFile.h"
 
 #include <gtest/gtest.h>
 

@@ -215,7 +215,7 @@ void TracingView::startDealAnimation() {
     BoardView::startDealAnimation();
 }
 
-void TracingView::showMessage(const char* text, const char* title, SoundId sound, int32_t timeOutMilliseconds) {
+void TracingView::showMessage(const char* text, const char* title, BoardSound sound, int32_t timeOutMilliseconds) {
     add(std::string("message \"") + text + "\" title \"" + title + "\" sound " +
         std::to_string(static_cast<int32_t>(sound)) + " for " + std::to_string(timeOutMilliseconds));
     BoardView::showMessage(text, title, sound, timeOutMilliseconds);

@@ -31,7 +31,7 @@ public:
     void redrawBoard() override;
     void flyCard(Card* card, Point from, Point to, int32_t frames) override;
     void startDealAnimation() override;
-    void showMessage(const char* text, const char* title, SoundId sound, int32_t timeOutMilliseconds) override;
+    void showMessage(const char* text, const char* title, BoardSound sound, int32_t timeOutMilliseconds) override;
 };
 
 }  // namespace trace

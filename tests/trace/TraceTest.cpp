@@ -4,6 +4,8 @@
 // KORVALIS_WRITE_TRACES=1 writes those texts again (see GoldenTrace.h).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -218,6 +220,41 @@ TEST_F(Traces, AGameLostByNew) {
     taps({"1h"});
     newGameByMenu();
     expectTrace("lost-by-new", trace::end());
+}
+
+int32_t linesStartingWith(const std::vector<std::string>& lines, const std::string& start) {
+    int32_t count = 0;
+    for (const std::string& line : lines) {
+        count += line.rfind(start, 0) == 0 ? 1 : 0;
+    }
+    return count;
+}
+
+// A move and the cards autoplay sends home after it are one action, and the game in progress is
+// written once for it; the winning move writes it with every card home and then empty.
+TEST_F(Traces, EachMoveWritesTheGameInProgressOnceWhateverAutoplayFollows) {
+    const std::string journal = std::string("write ") + kStoredGame + ":";
+    startProgram();
+    startPlaying();
+    int32_t mostCardsSentHome = 0;
+    for (const std::string& move : shortLine()) {
+        if (won()) {
+            break;
+        }
+        record();
+        typeKeys(move);
+        std::vector<std::string> lines = trace::end();
+        int32_t flights = linesStartingWith(lines, "flight ");
+        int32_t writes = linesStartingWith(lines, journal);
+        SCOPED_TRACE("the move " + move + " with " + std::to_string(flights) + " flights");
+        EXPECT_EQ(writes, won() ? 2 : 1);
+        if (!won()) {
+            mostCardsSentHome = std::max(mostCardsSentHome, flights - 1);
+        }
+    }
+    ASSERT_TRUE(won());
+    EXPECT_GE(mostCardsSentHome, 3) << "the line should hold a move autoplay follows with several cards";
+    std::printf("a move followed by %d cards home writes the game in progress once\n", mostCardsSentHome);
 }
 
 // The failure names the first line that differs and shows the lines around it on both sides.

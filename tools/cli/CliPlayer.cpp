@@ -6,6 +6,7 @@
 #include "rules/GameBoard.h"
 #include "rules/Move.h"
 #include "rules/MoveRules.h"
+#include "tools/cli/CliSession.h"
 #include "tools/cli/ScreenlessView.h"
 
 namespace cli {
@@ -30,35 +31,29 @@ std::string escaped(char byte, char quote) {
 
 // Reads one pile letter or digit; empty when it names a pile.
 std::string parsePile(char letter, Pile& pile) {
-    if (letter >= '1' && letter <= '9') {
-        if (letter == '9') {
-            return "column 9 is out of range (columns are 1 to 8)";
-        }
-        pile = Pile{'c', letter - '1'};
-    } else if (letter >= 'a' && letter <= 'd') {
-        pile = Pile{'f', letter - 'a'};
-    } else if (letter == 'h') {
-        pile = Pile{'h', 0};
-    } else if (letter == '0') {
-        return "column 0 is out of range (columns are 1 to 8)";
-    } else {
+    if (letter == '0' || letter == '9') {
+        return std::string("column ") + letter + " is out of range (columns are 1 to 8)";
+    }
+    PileKind kind = pileKindOf(letter);
+    if (kind == PileKind::none) {
         return "unknown pile '" + escaped(letter, '\'') + "'";
     }
+    pile = Pile{kind, pileIndexOf(letter)};
     return "";
 }
 
-std::string pileName(const Pile& pile) {
-    if (pile.kind == 'c') {
+std::string describePile(const Pile& pile) {
+    if (pile.kind == PileKind::column) {
         return "column " + std::to_string(pile.index + 1);
     }
-    if (pile.kind == 'f') {
-        return std::string("freecell ") + static_cast<char>('a' + pile.index);
+    if (pile.kind == PileKind::freecell) {
+        return std::string("freecell ") + freecellName(pile.index);
     }
     return "the homecells";
 }
 
 Card* cardOn(GameBoard& game, const Pile& pile) {
-    return pile.kind == 'c' ? topCard(game, pile.index) : game.freecells[pile.index];
+    return pile.kind == PileKind::column ? topCard(game, pile.index) : game.freecells[pile.index];
 }
 
 std::string onWhat(GameBoard& game, int32_t column) {
@@ -71,40 +66,40 @@ std::string reasonBefore(GameBoard& game, const Pile& source, const Pile& destin
     if (settingsRecord().state == AppState::won) {
         return "the game is won already";
     }
-    if (source.kind == 'h') {
+    if (source.kind == PileKind::homecells) {
         return "cards never leave the homecells";
     }
     Card* card = cardOn(game, source);
     if (card == nullptr) {
-        return pileName(source) + " is empty";
+        return describePile(source) + " is empty";
     }
-    if (destination.kind == 'f') {
-        if (source.kind == 'f') {
+    if (destination.kind == PileKind::freecell) {
+        if (source.kind == PileKind::freecell) {
             return "cards do not move from one freecell to another";
         }
         Card* there = game.freecells[destination.index];
-        return there == nullptr ? "" : pileName(destination) + " holds " + cardText(*there);
+        return there == nullptr ? "" : describePile(destination) + " holds " + cardText(*there);
     }
-    if (destination.kind == 'h') {
+    if (destination.kind == PileKind::homecells) {
         return homecellFor(game, *card) < 0 ? "no homecell takes " + cardText(*card) : "";
     }
-    if (source.kind == 'c' && source.index == destination.index) {
+    if (source.kind == PileKind::column && source.index == destination.index) {
         return "a column cannot move onto itself";
     }
-    if (source.kind == 'f') {
+    if (source.kind == PileKind::freecell) {
         return fitsColumn(game, *card, destination.index) ? "" : cardText(*card) + " does not go on " + onWhat(game, destination.index);
     }
     if (runCount(game, source.index, destination.index) == kIllegalRun) {
-        return "no card of " + pileName(source) + " goes on " + onWhat(game, destination.index);
+        return "no card of " + describePile(source) + " goes on " + onWhat(game, destination.index);
     }
     return "";
 }
 
 Move* moveFor(GameBoard& game, const Pile& source, const Pile& destination) {
-    int32_t sourceKind = source.kind == 'c' ? kColumnPile : kCellPile;
-    int32_t targetKind = destination.kind == 'c' ? kColumnPile : kCellPile;
+    int32_t sourceKind = source.kind == PileKind::column ? kColumnPile : kCellPile;
+    int32_t targetKind = destination.kind == PileKind::column ? kColumnPile : kCellPile;
     int32_t targetIndex = destination.index;
-    if (destination.kind == 'h') {
+    if (destination.kind == PileKind::homecells) {
         targetIndex = homecellFor(game, *cardOn(game, source)) + kFirstHomecellTarget;
     }
     return createMove(game, sourceKind, source.index, targetKind, targetIndex);
@@ -141,7 +136,9 @@ bool parseGameNumber(const std::string& text, int32_t& number) {
 
 void startGame(int32_t gameNumber, bool autoplay) {
     static ScreenlessView view;
+    static CliSession session;
     setBoardEvents(&view);
+    setSessionEvents(&session);
     // The player's own record is never read or written: this one lives in memory.
     createSettingsRecord(0, false);
     // The board and its boxes draw into a back buffer that is never shown.

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "persist/PileMove.h"
+
 // The command-line player's engine: one game on a board of its own, with settings kept in
 // memory only, played through the game's own moves, history and autoplay, without flights or
 // sounds.
@@ -10,7 +12,7 @@ namespace cli {
 
 // A pile as the notation names it: columns 1 to 8, freecells a to d, h for the homecells.
 struct Pile {
-    char kind = 0;  // 'c' column, 'f' freecell, 'h' homecells
+    PileKind kind = PileKind::none;
     int32_t index = 0;
 };
 

@@ -12,7 +12,7 @@ public:
     void redrawBoard() override {}
     void flyCard(Card*, Point, Point, int32_t) override {}
     void startDealAnimation() override {}
-    void showMessage(const char*, const char*, SoundId, int32_t) override {}
+    void showMessage(const char*, const char*, BoardSound, int32_t) override {}
     void pumpMessages() override {}
     void loadCardFronts() override {}
     void drawCard(const Card&, Surface&, CardThemeSet&, int32_t, int32_t, int32_t, int32_t) override {}

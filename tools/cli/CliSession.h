@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdlib>
+
+#include "persist/SettingsRecord.h"
+#include "rules/SessionEvents.h"
+
+namespace cli {
+
+// The command-line player's session: it plays by its record in memory, has no sound, keeps
+// nothing in storage and leaves no game to resume.
+class CliSession : public SessionEvents {
+public:
+    SettingsRecord& record() override { return settingsRecord(); }
+    void playSound(BoardSound) override {}
+    void saveStatistics() override {}
+    void saveGameInProgress(const GameInProgress*) override {}
+    StoredGame loadGameInProgress(GameInProgress&) override { return StoredGame::none; }
+    void keepDamagedGameInProgress() override {}
+    [[noreturn]] void exitProgram() override { std::exit(0); }
+};
+
+}  // namespace cli
