@@ -114,7 +114,7 @@ void actOnHandheldKey(GameBoard& game, int32_t code) {
     if (code == input.downKey) {
         sayGoodbye();
     }
-    if (code == input.buttonAKey) {
+    if (code == input.buttonAKey && !putBackPickedUpCards(game)) {
         suspendGame();
     }
 }
