@@ -64,6 +64,14 @@ void actOnDesktopKey(GameBoard& game, int32_t code) {
     }
 }
 
+bool putBackPickedUpCards(GameBoard& game) {
+    if (!boardInView() || settingsRecord().state != AppState::playing || game.sourceKind == kNoPile) {
+        return false;
+    }
+    game.tapPile(game.sourceKind, game.sourceIndex);
+    return true;
+}
+
 void followAdvice(GameBoard& game) {
     if (Advice* advice = gameContext().advice.get()) {
         advice->lookForAnswer(game, boardInView() && settingsRecord().state == AppState::playing);

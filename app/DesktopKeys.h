@@ -10,5 +10,10 @@ class GameBoard;
 // panel is up (a box drops them itself). Other keys mean nothing here.
 void actOnDesktopKey(GameBoard& game, int32_t code);
 
+// Escape (the handheld's button A) with a card or run picked up, in play with the board in
+// view: a tap on the pile it was picked up from puts it back, with the click a second tap
+// makes. True when it did; otherwise Escape suspends, as the button always did.
+bool putBackPickedUpCards(GameBoard& game);
+
 // Once a frame, after its keys: the solver's mailbox is looked into.
 void followAdvice(GameBoard& game);

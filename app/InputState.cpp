@@ -4,6 +4,7 @@
 
 #include "app/GameContext.h"
 #include "app/Suspension.h"
+#include "platform/Clock.h"
 #include "platform/KeyCodes.h"
 
 namespace {
@@ -49,7 +50,8 @@ void makeRoom(std::deque<InputEvent>& events) {
 void queueInput(InputKind kind, int32_t code, uint32_t position) {
     InputState& input = inputState();
     makeRoom(input.events);
-    input.events.push_back(InputEvent{kind, code, positionX(position), positionY(position), ++input.serial});
+    input.events.push_back(
+        InputEvent{kind, code, positionX(position), positionY(position), ++input.serial, false, GetTickCount()});
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ struct InputEvent {
     int32_t y = 0;
     uint32_t serial = 0;
     bool byFinger = false;  // a press a finger made on a touch screen
+    uint32_t time = 0;      // the tick count when the window procedure was handed it
 };
 
 // The input gathered by the window procedure between frames. Keys and the stylus's events wait

@@ -18,7 +18,8 @@
 namespace {
 
 const char* const kKeys =
-    "The stylus is the left mouse button; press on a card and move to drag it to a pile.\n"
+    "The stylus is the left mouse button; press on a card and move to drag it to a pile (any\n"
+    "homecell takes it to its own). A double-click sends a card home, else to a freecell.\n"
     "The keys:\n"
     "  1 to 8, A to D, H  a column, a freecell, the homecells: the first key as a tap on that pile,\n"
     "                     the second as a tap where the card goes (3A, A5, 3H, AH, 35)\n"
@@ -27,14 +28,16 @@ const char* const kKeys =
     "  Left, Right arrow  undo, redo\n"
     "  Up arrow           deal the current game again\n"
     "  Down arrow         save and leave\n"
-    "  Escape, F3, F4     put the game away; click its window to go on\n"
+    "  Escape             put back the card picked up; with none, as F3\n"
+    "  F3, F4             put the game away; click its window to go on\n"
     "  Pause              put the game away at once\n"
     "  F10                the Game menu; in a menu Left, Right, Up, Down move, Enter chooses,\n"
     "                     Escape or F10 closes\n"
     "  F11                full screen on and off\n"
     "In a panel Enter is OK and Escape Cancel (OK where there is none); Page Up and Page Down\n"
-    "turn pages; in Select Game the digits and Backspace type the number; in a question Y or\n"
-    "Enter is Yes, N or Escape No; Enter or Escape closes a message.\n";
+    "turn pages; in Select Game the digits and Backspace type the number and Up and Down walk\n"
+    "a list; in Appearance Up and Down move the choice; in a question Y or Enter is Yes, N or\n"
+    "Escape No; Enter or Escape closes a message. No key reaches the game under them.\n";
 
 // The game in progress is on disk after every move; the options, statistics and lists are saved
 // here, as a close saves them.

@@ -49,7 +49,7 @@ void deliverStylus(GameBoard& game, const InputEvent& event) {
     } else if (event.kind == InputKind::release && penTracking == 1) {
         penTracking = 0;
         noteInput();
-        onStylusUp(game, at);
+        onStylusUp(game, at, event.time);
     } else if (event.kind == InputKind::move && penTracking == 1) {
         noteInput();
         onStylusMove(game, at);
@@ -114,7 +114,7 @@ void actOnHandheldKey(GameBoard& game, int32_t code) {
     if (code == input.downKey) {
         sayGoodbye();
     }
-    if (code == input.buttonAKey) {
+    if (code == input.buttonAKey && !putBackPickedUpCards(game)) {
         suspendGame();
     }
 }
@@ -302,7 +302,7 @@ bool onStylusMove(GameBoard&, Point point) {
     return false;
 }
 
-bool onStylusUp(GameBoard& game, Point point) {
+bool onStylusUp(GameBoard& game, Point point, uint32_t releasedAt) {
     if (releaseDropsCards(point)) {
         return true;
     }
@@ -324,7 +324,7 @@ bool onStylusUp(GameBoard& game, Point point) {
                 finishDeal();
                 break;
             case AppState::playing:
-                context.view->tapBoard(point);
+                context.view->tapBoard(point, releasedAt);
                 break;
             case AppState::won:
                 game.startNewGame();

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "foundation/Point.h"
+#include "platform/Clock.h"
 
 class GameBoard;
 class Surface;
@@ -32,4 +33,5 @@ void renderFrame(GameBoard& game, Surface& surface);
 
 bool onStylusDown(GameBoard& game, Point point);
 bool onStylusMove(GameBoard& game, Point point);
-bool onStylusUp(GameBoard& game, Point point);
+// The release at the tick count it came: two on the same card close together are a double-click.
+bool onStylusUp(GameBoard& game, Point point, uint32_t releasedAt = GetTickCount());

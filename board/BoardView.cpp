@@ -87,8 +87,8 @@ void BoardView::drawBoardInPlay(Surface& surface) {
     drawLiftedCards(gameBoard(), surface, drag_.lifted());
 }
 
-void BoardView::tapBoard(Point point) {
-    tapBoardAt(gameBoard(), point);
+void BoardView::tapBoard(Point point, uint32_t releasedAt) {
+    doubleTap_.tap(gameBoard(), point, releasedAt);
 }
 
 void BoardView::pressBoard(Point point) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/CardDrag.h"
+#include "board/DoubleTap.h"
 #include "board/GameView.h"
 
 // The board as the player sees it on the screen, for the one game board. Drawing the current
@@ -25,11 +26,12 @@ public:
     bool dealFinished() override;
     void drawDealStep(Surface& surface) override;
     void drawBoardInPlay(Surface& surface) override;
-    void tapBoard(Point point) override;
+    void tapBoard(Point point, uint32_t releasedAt) override;
     void pressBoard(Point point) override;
     void moveOnBoard(Point point) override;
     bool dropOnBoard(Point point) override;
 
 private:
     CardDrag drag_;
+    DoubleTap doubleTap_;
 };

@@ -47,6 +47,14 @@ bool isSelected(const GameBoard& game, const LiftedCards& lifted) {
     return game.sourceKind == lifted.kind && game.sourceIndex == lifted.index;
 }
 
+// Cards let go on any homecell go, as the H key sends them, to the homecell their card fits;
+// where none fits, the homecell under them refuses them as a tap there would.
+int32_t homecellTargetFor(GameBoard& game, const LiftedCards& dropped, int32_t underneath) {
+    const Card* card = dropped.kind == kCellPile ? game.freecells[dropped.index] : topCard(game, dropped.index);
+    int32_t fits = card != nullptr ? homecellFor(game, *card) : -1;
+    return fits >= 0 ? kFirstHomecellTarget + fits : underneath;
+}
+
 }  // namespace
 
 void CardDrag::press(GameBoard& game, Point point) {
@@ -127,6 +135,9 @@ bool CardDrag::release(GameBoard& game, Point point) {
         lifted_ = dropped;
         flyBack(game, droppedAt);
         return true;
+    }
+    if (kind == kCellPile && index >= kFirstHomecellTarget) {
+        index = homecellTargetFor(game, dropped, index);
     }
     int32_t movesBefore = game.currentMove;
     game.carryWithoutFlight = true;

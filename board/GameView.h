@@ -27,8 +27,8 @@ public:
     // The board while playing and once won.
     virtual void drawBoardInPlay(Surface& surface) = 0;
 
-    // A release on the board while playing.
-    virtual void tapBoard(Point point) = 0;
+    // A release on the board while playing, at the tick count it came.
+    virtual void tapBoard(Point point, uint32_t releasedAt) = 0;
 
     // The stylus pressed on the board while playing, and moved while down: a drag may lift
     // cards from there. The release is offered as a drop first; false when it dropped nothing,

@@ -147,7 +147,7 @@ void ListBox::draw(Surface& surface) {
 bool ListBox::stylusDown(Point point) {
     dragging = false;
     releaseArrows();
-    if (!inside(point)) {
+    if (!contains(point)) {
         return false;
     }
     if (thumb.contains(point)) {
@@ -163,7 +163,7 @@ bool ListBox::stylusMove(Point point) {
     releaseArrows();
     if (!dragging) {
         pressArrows(point);
-        return inside(point);
+        return contains(point);
     }
     dragTo(point.y);
     placeThumb();
@@ -172,7 +172,7 @@ bool ListBox::stylusMove(Point point) {
 
 bool ListBox::stylusUp(Point point) {
     releaseArrows();
-    if (!inside(point)) {
+    if (!contains(point)) {
         return false;
     }
     if (count() > rows && point.x >= upButton.x) {
@@ -196,8 +196,25 @@ int32_t ListBox::track() const {
     return downButton.y - upButton.y - arrowSize() - 2;
 }
 
-bool ListBox::inside(Point point) const {
+bool ListBox::contains(Point point) const {
     return x <= point.x && point.x <= int64_t{x} + width - 1 && y <= point.y && point.y <= int64_t{y} + height - 1;
+}
+
+bool ListBox::stepSelection(int32_t by) {
+    int32_t at = 0;
+    while (at < count() && !isSelected(at)) {
+        ++at;
+    }
+    int32_t next = at == count() ? top : at + by;
+    if (multiSelect || next < 0 || next >= count()) {
+        return false;
+    }
+    clearSelection();
+    selected[next] = true;
+    top = std::min(std::max(top, next - rows + 1), next);
+    keepTopInRange();
+    placeThumb();
+    return true;
 }
 
 // The owner may have changed the flags, so a missing one reads as not selected.

@@ -37,6 +37,11 @@ public:
     GVector<const char*> selectedItems() const;
     // Rebuilds the items from the provider, when there is one; top stays where it can.
     void refresh();
+    // The one selected row moved down (1) or up (-1), or the first row shown selected when
+    // none is; the rows scroll to keep it in view. False where it cannot move, or with
+    // multiSelect.
+    bool stepSelection(int32_t by);
+    bool contains(Point point) const;
 
     void draw(Surface& surface);
 
@@ -79,7 +84,6 @@ private:
     int32_t arrowSize() const;
     // The space between the two arrows.
     int32_t track() const;
-    bool inside(Point point) const;
     bool isSelected(int32_t index) const;
     void clearSelection();
     void releaseArrows();

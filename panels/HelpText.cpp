@@ -48,10 +48,11 @@ constexpr char kPanelKeys[] =
     "Enter  OK;  Esc  Cancel\n"
     "PgUp PgDn  turn the pages\n"
     "Y  yes;  N  no\n"
-    "Esc on the board  suspend\n"
+    "Esc  put a card back, or suspend\n"
     "\n"
     "%%Drag and drop\n"
-    "Drag a card, or a run, onto a pile to move it there.";
+    "Drag a card, or a run, onto a pile to move it there.\n"
+    "Double-click  home, or a freecell";
 
 }  // namespace
 

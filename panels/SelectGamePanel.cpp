@@ -128,6 +128,11 @@ void SelectGamePanel::drawCounts(Surface& surface) {
 void SelectGamePanel::stylusUp(Point point) {
     listBoxTookTap = false;
     shownNumberHeld = false;
+    for (int32_t i = 0; i < listBoxes.iSize; ++i) {
+        if (listBoxes[i]->contains(point)) {
+            focusedList = i;
+        }
+    }
     SettingsPanel::stylusUp(point);
     if (listBoxTookTap) {
         resynchroniseLists();
@@ -154,6 +159,8 @@ bool SelectGamePanel::keyDown(int32_t code) {
     } else if (code == key::backspace) {
         shownNumberHeld = false;
         padBack();
+    } else if (code == key::up || code == key::down) {
+        stepFocusedList(code == key::down ? 1 : -1);
     } else {
         return false;
     }
@@ -182,6 +189,20 @@ void SelectGamePanel::padBack() {
     digits[--digitCount] = '\0';
     resynchroniseLists();
     playClickSound();
+}
+
+// The row's game becomes the entry with the tap's click; the list of none has no game to take.
+void SelectGamePanel::stepFocusedList(int32_t by) {
+    if (focusedList >= listBoxes.iSize || !listBoxes[focusedList]->stepSelection(by)) {
+        return;
+    }
+    GVector<const char*> chosen = listBoxes[focusedList]->selectedItems();
+    if (chosen.iSize > 0 && std::strcmp(chosen.iData[0], kNoGamesItem) != 0) {
+        shownNumberHeld = false;
+        playClickSound();
+        takeListedGame(chosen);
+    }
+    resynchroniseLists();
 }
 
 // "1" to "9" before "0": where "0" and "1" share their border column, "1" is hit.
@@ -268,6 +289,7 @@ void SelectGamePanel::onOpen() {
     settingsRecord().clearGamesPending = 0;
     setDigits(settingsRecord().gameNumber);
     shownNumberHeld = true;
+    focusedList = 0;
     SettingsPanel::onOpen();
 }
 

@@ -28,7 +28,8 @@ public:
     // Escape is the Cancel button.
     bool pressCancel() override;
     // The digit keys type as the pad's buttons do, save that the first one types over the
-    // number shown on opening; Backspace is the pad's back key.
+    // number shown on opening; Backspace is the pad's back key. Up and Down move through the
+    // list the last tap touched (the games won otherwise), as a tap on the row beside would.
     bool keyDown(int32_t code) override;
 
     // A number out of 0..999 999 leaves the field empty.
@@ -60,12 +61,14 @@ private:
     // entry is full or empty.
     void padDigit(int32_t digit);
     void padBack();
+    void stepFocusedList(int32_t by);
     void clearLists();
     // Each list box selects exactly the item that reads as the entered digits, if it has one.
     void resynchroniseLists();
     bool mayLeaveCurrentGame();
 
     bool listBoxTookTap = false;
+    int32_t focusedList = 0;
     // The number shown on opening is held as a desktop's field holds its text selected: the
     // first digit key types over it. Any other edit lets it go, and the pad's buttons add to
     // the number as they always have.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/WindowMessages.h"
 
 // What each backend supplies of the window manager. The game window is created once by
@@ -25,6 +27,10 @@ void waitForMessageUntil(uint32_t deadline);
 // request puts it away, and resuming brings it back to the front.
 void minimizeGameWindow();
 void restoreGameWindow();
+
+// Two releases on the same card closer than this are a double-click (a double tap on a touch
+// screen): the desktop's own time where the backend learns it, 400 ms otherwise.
+uint32_t doubleClickMilliseconds();
 
 // Whether F11 switches the game between a window and full screen: the desktop's window does
 // (the headless backend stands in for it); a page leaves full screen to the browser.

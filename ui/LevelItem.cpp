@@ -78,6 +78,16 @@ void LevelItem::stylusUp(Point point, int32_t y) {
     setter(level > steps ? steps : level);
 }
 
+bool LevelItem::stepLevel(int32_t by) {
+    int32_t level = getter != nullptr ? getter() : -1;
+    int32_t next = level < 0 ? 0 : level + by;
+    if (setter == nullptr || next < 0 || next >= steps || next == level) {
+        return false;
+    }
+    setter(next);
+    return true;
+}
+
 int32_t LevelItem::height() {
     return kItemHeight;
 }

@@ -21,6 +21,9 @@ public:
     virtual bool isOn();
     virtual void stylusUp(Point point, int32_t y);
     virtual int32_t height();
+    // The level one box to the right (1) or to the left (-1), as a tap on that box would set
+    // it; off steps to the first box. False past the ends, where nothing changes.
+    bool stepLevel(int32_t by);
 
     std::string name;
     int32_t steps;

@@ -170,7 +170,9 @@ bool MenuBar::keyOnPanel(int32_t code) {
     } else if (code == key::escape) {
         closes = panel.pressCancel();
     } else {
-        return panel.keyDown(code);
+        // What the panel does not use goes no further: the game beneath is out of reach.
+        panel.keyDown(code);
+        return true;
     }
     if (closes && activePanel == &panel) {
         dismissPanel();
@@ -196,7 +198,8 @@ bool MenuBar::keyOnMenu(Menu& open, int32_t code) {
             open.chooseHighlighted();
             return true;
         default:
-            return false;
+            // The open menu owns every key, used or not.
+            return true;
     }
 }
 

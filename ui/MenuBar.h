@@ -34,11 +34,12 @@ public:
     // lifted off the entries it chooses nothing and leaves the menu open.
     virtual bool stylusUp(Point point);
 
-    // A key offered before the game sees it; true when the active panel or an open menu took
-    // it. With a panel active, Enter is its OK and Escape its Cancel (its OK where it has
-    // none), and the panel has the other keys first. With nothing open F10 opens the first
-    // menu on its first entry; with a menu open Left and Right open the menu beside it, Up and
-    // Down move the highlight, Enter chooses, and Escape or F10 closes the menus.
+    // A key offered before the game sees it; true when the bar took it, as it takes every key
+    // while a panel is active or a menu is open, so none reaches the game beneath. With a
+    // panel active, Enter is its OK and Escape its Cancel (its OK where it has none), and the
+    // panel has the other keys. With nothing open F10 opens the first menu on its first entry;
+    // with a menu open Left and Right open the menu beside it, Up and Down move the highlight,
+    // Enter chooses, and Escape or F10 closes the menus.
     virtual bool keyDown(int32_t code);
 
     void closeAll();

@@ -59,3 +59,12 @@ bool RadioGroup::stylusUp(Point point, int32_t& y) {
     }
     return true;
 }
+
+bool RadioGroup::step(int32_t by) {
+    int32_t next = (getter != nullptr ? getter() : -1) + by;
+    if (setter == nullptr || next < 0 || next >= items.iSize) {
+        return false;
+    }
+    setter(next);
+    return true;
+}

@@ -19,6 +19,8 @@ public:
     void draw(Surface& surface, int32_t& y) override;
     void addRadioItem(const char* name) override;
     bool stylusUp(Point point, int32_t& y) override;
+    // Down chooses the name below, Up the one above; past the ends nothing moves.
+    bool step(int32_t by) override;
 
     GVector<RadioItem*> items{4};
     SettingGetter getter;

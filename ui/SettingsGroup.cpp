@@ -21,6 +21,10 @@ bool SettingsGroup::stylusUp(Point, int32_t&) {
     return false;
 }
 
+bool SettingsGroup::step(int32_t) {
+    return false;
+}
+
 void SettingsGroup::drawTitle(Surface& surface, int32_t y) const {
     drawColouredText(GetLargeFont(), surface, kGroupLeft, y, title.c_str(), 0, kBlack);
 }

@@ -27,6 +27,9 @@ public:
 
     // True when the group took the tap.
     virtual bool stylusUp(Point point, int32_t& y);
+    // The keyboard's Up (-1) and Down (1): the choice moved one step, as a tap on the row or box
+    // beside it would move it. True when it moved; a group without a choice never moves.
+    virtual bool step(int32_t by);
 
     std::string title;
 

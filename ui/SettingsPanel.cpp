@@ -3,6 +3,7 @@
 #include "foundation/ErrorBox.h"
 #include "graphics/Colour.h"
 #include "graphics/Font.h"
+#include "platform/KeyCodes.h"
 #include "ui/ClickSound.h"
 #include "ui/RadioGroup.h"
 #include "ui/ToggleGroup.h"
@@ -100,6 +101,7 @@ bool SettingsPanel::tapGroups(Point point) {
     int32_t y = kGroupsTop;
     for (int32_t i = 0; i < groups.iSize; ++i) {
         if (groups[i]->stylusUp(point, y)) {
+            focusedGroup = i;
             playClickSound();
             return true;
         }
@@ -112,7 +114,19 @@ void SettingsPanel::onOpen() {
     for (int32_t i = 0; i < listBoxes.iSize; ++i) {
         listBoxes[i]->refresh();
     }
+    focusedGroup = 0;
     Panel::onOpen();
+}
+
+// The click a tap on the group makes, when the choice moved.
+bool SettingsPanel::keyDown(int32_t code) {
+    if (code != key::up && code != key::down) {
+        return false;
+    }
+    if (focusedGroup < groups.iSize && groups[focusedGroup]->step(code == key::down ? 1 : -1)) {
+        playClickSound();
+    }
+    return true;
 }
 
 void SettingsPanel::addToggleItem(const char* name, int32_t steps, const char* lowLabel, const char* highLabel,

@@ -28,7 +28,11 @@ public:
     void stylusDown(Point point) override;
     void stylusMove(Point point) override;
     void stylusUp(Point point) override;
+    // Also gives the focus back to the first group.
     void onOpen() override;
+    // Up and Down move the choice within the focused group, as the stylus would: the group the
+    // last tap of this opening touched, the first one otherwise.
+    bool keyDown(int32_t code) override;
 
     // Goes to the group added last.
     virtual void addToggleItem(const char* name, int32_t steps, const char* lowLabel, const char* highLabel,
@@ -51,6 +55,7 @@ public:
     bool hasReset = false;
     GVector<ListBox*> listBoxes{4};
     const SpriteSheet& images;
+    int32_t focusedGroup = 0;
 
 private:
     void addGroup(SettingsGroup* group);

@@ -53,3 +53,7 @@ bool ToggleGroup::stylusUp(Point point, int32_t& y) {
     }
     return false;
 }
+
+bool ToggleGroup::step(int32_t by) {
+    return items.iSize > 0 && items[0]->stepLevel(-by);
+}

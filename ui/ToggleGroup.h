@@ -17,6 +17,8 @@ public:
     void addToggleItem(const char* name, int32_t steps, const char* lowLabel, const char* highLabel,
                        SettingGetter getter, SettingSetter setter) override;
     bool stylusUp(Point point, int32_t& y) override;
+    // The first item's level: Up raises it, Down lowers it, as on a scale.
+    bool step(int32_t by) override;
 
     GVector<LevelItem*> items{4};
     const SpriteSheet& images;

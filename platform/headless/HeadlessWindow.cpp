@@ -68,6 +68,10 @@ bool offersFullScreenKey() {
     return !gStandsForPage;
 }
 
+uint32_t doubleClickMilliseconds() {
+    return 400;
+}
+
 bool offersPageButtons() {
     return gStandsForPage;
 }

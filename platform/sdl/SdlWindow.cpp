@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 
 #include "platform/BackBuffer.h"
@@ -242,6 +243,13 @@ void restoreGameWindow() {
 
 bool offersFullScreenKey() {
     return true;
+}
+
+// SDL's hint holds the time where the desktop set one for it.
+uint32_t doubleClickMilliseconds() {
+    const char* hint = SDL_GetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME);
+    long set = hint != nullptr ? std::strtol(hint, nullptr, 10) : 0;
+    return set > 0 && set < 10000 ? static_cast<uint32_t>(set) : 400;
 }
 
 bool offersPageButtons() {

@@ -127,6 +127,11 @@ bool offersFullScreenKey() {
     return false;
 }
 
+// A page is not told the system's setting.
+uint32_t doubleClickMilliseconds() {
+    return 400;
+}
+
 bool offersPageButtons() {
     return true;
 }

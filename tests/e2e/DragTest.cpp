@@ -152,6 +152,42 @@ TEST_F(Drag, EachDropMakesTheMoveTwoTapsMakeAndUndoesAsTheyDo) {
     }
 }
 
+// Let go on any homecell, the cards go where the H key sends them: to the homecell their card
+// fits. One that fits none is refused where it was let go, as two taps there refuse it; and a
+// tap on another suit's homecell stays refused, as on the handheld.
+TEST_F(Drag, ADropOnAnyHomecellSendsTheCardToItsOwnAsTheHomeKeyDoes) {
+    settingsRecord().autoplayEnabled = 0;
+    auto dragToHomecell = [](char from, int32_t homecell) {
+        dragThroughFrames(pilePoint(from, nullptr), inside(homecellPosition(gameBoard(), homecell)));
+    };
+    auto tapHomecell = [](char from, int32_t homecell) {
+        tapThroughFrames(pilePoint(from, nullptr));
+        tapThroughFrames(inside(homecellPosition(gameBoard(), homecell)));
+    };
+    struct Case {
+        const char* what;
+        char from;
+        int32_t homecell;  // where it is let go
+    };
+    const Case cases[] = {
+        {"the red two on an empty homecell", 'b', 3},
+        {"the black ace on the red ace", '3', 0},
+        {"the red six, which fits none", '4', 2},
+    };
+    for (const Case& c : cases) {
+        Outcome byKeys = play(layOutEveryKindOfMove, [&] { typeKeys(std::string(1, c.from) + "h"); });
+        Outcome dropped = play(layOutEveryKindOfMove, [&] { dragToHomecell(c.from, c.homecell); });
+        EXPECT_EQ(dropped.afterMove, byKeys.afterMove) << c.what;
+        EXPECT_EQ(dropped.afterUndo, byKeys.afterUndo) << c.what;
+        EXPECT_EQ(gameBoard().sourceKind, kNoPile) << c.what;
+    }
+    layOutEveryKindOfMove(gameBoard());
+    tapHomecell('b', 3);
+    EXPECT_EQ(gameBoard().homecells[3].iSize, 0);
+    EXPECT_EQ(gameBoard().freecells[1], cardOf(1, 1));  // refused, and still picked up
+    EXPECT_EQ(gameBoard().sourceKind, kCellPile);
+}
+
 // However late the frames read it, a gesture is the one the stylus made: each of its events
 // keeps its place, so the press lifts the card it was made on and the release drops it.
 TEST_F(Drag, ADragThatArrivesAllAtOnceIsTheSameDrag) {

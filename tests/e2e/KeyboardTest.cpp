@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <utility>
 #include <string>
 #include <thread>
 #include <vector>
@@ -85,6 +87,36 @@ TEST_F(Keyboard, TheSameKeyTwiceSelectsAndLetsGo) {
     type("3");
     EXPECT_EQ(game.sourceKind, kNoPile);
     EXPECT_EQ(game.currentMove, -1);
+}
+
+// Escape puts back what a pile key, a tap or a hint picked up, with the click of a second tap
+// and no move; only with nothing picked up does it put the game away.
+TEST_F(Keyboard, EscapePutsBackWhatIsPickedUpAndOnlyThenSuspends) {
+    dealByKeys();
+    GameBoard& game = gameBoard();
+    type("2a");  // a card in freecell a, to pick up from a cell too
+    int32_t made = game.currentMove;
+    auto pickUps = std::vector<std::pair<const char*, std::function<void()>>>{
+        {"a column's key", [this] { type("3"); }},
+        {"a freecell's key", [this] { type("a"); }},
+        {"a tap", [] { tapThroughFrames(pilePoint('5', nullptr)); }},
+        {"a hint", [this] { press(key::f2); waitForAnswers(1); }},
+    };
+    for (auto& [name, pickUp] : pickUps) {
+        pickUp();
+        ASSERT_NE(game.sourceKind, kNoPile) << name;
+        size_t heard = headless::sounds().size();
+        press(key::escape);
+        EXPECT_EQ(game.sourceKind, kNoPile) << name;
+        EXPECT_EQ(game.currentMove, made) << name;
+        EXPECT_FALSE(context_.suspended) << name;
+        ASSERT_EQ(headless::sounds().size(), heard + 1) << name;
+        EXPECT_EQ(headless::sounds().back().kind, "bytes") << name;  // the click held in memory
+    }
+    EXPECT_EQ(headless::minimizeCount(), 0);
+    press(key::escape);
+    EXPECT_TRUE(context_.suspended);
+    EXPECT_EQ(headless::minimizeCount(), 1);
 }
 
 // Keys typed faster than the frames come act in the order they came, each press once: the

@@ -2,7 +2,9 @@
 // over the headless backend.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/GameContext.h"
 #include "app/MainLoop.h"
@@ -13,6 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/KeyCodes.h"
 #include "platform/headless/Headless.h"
+#include "rules/CardText.h"
 #include "rules/GameBoard.h"
 #include "tests/e2e/PlayHelpers.h"
 #include "ui/BlockingBox.h"
@@ -21,6 +24,8 @@
 #include "ui/PagedTextPanel.h"
 #include "ui/Panel.h"
 #include "ui/PanelMenuItem.h"
+#include "ui/RadioGroup.h"
+#include "ui/SettingsPanel.h"
 
 namespace {
 
@@ -60,7 +65,210 @@ protected:
         settingsRecord().gameNumber = number;
         keys({key::up, key::digit(1)});
     }
+
+    // Everything of the game a stray key could change: the piles, the selection, the history,
+    // the statistics and lists, the state and whether the window is put away.
+    std::string gameAsItStands() const {
+        const GameBoard& game = gameBoard();
+        std::ostringstream out;
+        auto pile = [&out](const GVector<Card*>& cards) {
+            for (int32_t k = 0; k < cards.iSize; ++k) {
+                out << cardText(*cards.iData[k]) << ' ';
+            }
+            out << '|';
+        };
+        for (int32_t c = 0; c < kColumns; ++c) {
+            pile(game.columns.iData[c]);
+        }
+        for (int32_t h = 0; h < kHomecells; ++h) {
+            pile(game.homecells.iData[h]);
+        }
+        for (int32_t f = 0; f < kFreecells; ++f) {
+            out << (game.freecells.iData[f] != nullptr ? cardText(*game.freecells.iData[f]) : "-") << ' ';
+        }
+        const SettingsRecord& s = settingsRecord();
+        out << "\nmoves " << game.currentMove << '/' << game.moveHistory.iSize << " selected " << game.sourceKind
+            << ':' << game.sourceIndex << "\nplayed " << s.gamesPlayed << " won " << s.gamesWon << " streaks "
+            << s.currentStreak << '/' << s.longestStreak << " lists " << s.wonList.iSize << '/' << s.lostList.iSize
+            << "\nstate " << static_cast<int>(s.state) << " game " << s.gameNumber << " suspended "
+            << static_cast<int>(context_.suspended) << " minimised " << headless::minimizeCount();
+        return out.str();
+    }
+
+    // A move made, a second made and undone, so Left and Right both have something to change.
+    void makeAndUndoMoves() {
+        keys({key::digit(1), key::letter('A'), key::digit(2), key::letter('B'), key::left});
+        ASSERT_EQ(gameBoard().currentMove + 2, gameBoard().moveHistory.iSize);
+    }
+
+    // The keys that act on the game when nothing is open: Down would end the program, Up deal
+    // again, Left and Right undo and redo, the pile keys pick up, F1 and F2 ask the solver.
+    static std::vector<int32_t> gameKeys() {
+        return {key::up, key::down, key::left, key::right, key::digit(3), key::letter('C'), key::letter('H'),
+                key::f1, key::f2};
+    }
+
+    // The keys that open each menu, and each panel its menus list.
+    static std::vector<std::vector<int32_t>> everyMenuAndPanel() {
+        std::vector<std::vector<int32_t>> openers;
+        for (int32_t title = 0; title < 3; ++title) {
+            std::vector<int32_t> menu{key::f10};
+            menu.insert(menu.end(), title, key::right);
+            openers.push_back(menu);
+            keys({key::f10});
+            for (int32_t k = 0; k < title; ++k) {
+                keys({key::right});
+            }
+            const Menu& open = *bar().openTitle();
+            keys({key::escape});
+            for (int32_t entry = 0; entry < open.children.iSize; ++entry) {
+                if (dynamic_cast<PanelMenuItem*>(open.children.iData[entry]) != nullptr) {
+                    std::vector<int32_t> panel = menu;
+                    panel.insert(panel.end(), entry, key::down);
+                    panel.push_back(key::enter);
+                    openers.push_back(panel);
+                }
+            }
+        }
+        return openers;
+    }
+
+    static void press(const std::vector<int32_t>& codes) {
+        for (int32_t code : codes) {
+            keys({code});
+        }
+    }
 };
+
+// Each key pressed under each menu and panel, then Escape, which closes what is open: the game
+// beneath is as it was, and nothing but the open menu or panel saw the keys.
+TEST_F(MenuKeys, UnderEveryMenuAndPanelNoKeyReachesTheGameBeneath) {
+    makeAndUndoMoves();
+    std::string before = gameAsItStands();
+    std::vector<std::vector<int32_t>> openers = everyMenuAndPanel();
+    ASSERT_EQ(openers.size(), 8u);  // three menus, five panels
+    for (const std::vector<int32_t>& opener : openers) {
+        for (int32_t code : gameKeys()) {
+            press(opener);
+            const Panel* panel = bar().activePanel;
+            std::string name = panel != nullptr ? panel->title : bar().openTitle()->labelText;
+            keys({code});
+            EXPECT_TRUE(panel != nullptr ? bar().activePanel == panel : bar().anyOpen()) << name << " " << code;
+            keys({key::escape});
+            EXPECT_FALSE(bar().anyOpen() || bar().activePanel != nullptr) << name << " " << code;
+            EXPECT_EQ(gameAsItStands(), before) << name << " " << code;
+        }
+    }
+}
+
+// The same keys while a box and while the question wait: they are thrown away, and none acts
+// once the box or the question is gone.
+TEST_F(MenuKeys, NoKeyReachesTheGameBeneathABoxOrTheQuestion) {
+    keys({key::digit(1), key::letter('A')});
+    auto strays = [](uint32_t from) {
+        std::vector<int32_t> codes = gameKeys();
+        for (size_t k = 0; k < codes.size(); ++k) {
+            headless::scheduleKeyDown(from + static_cast<uint32_t>(k), codes[k]);
+        }
+    };
+    GameBoard& game = gameBoard();
+    std::string played = gameAsItStands();
+    keys({key::f10, key::down, key::down, key::enter, key::backspace, key::digit(9)});
+    uint32_t now = GetTickCount();
+    headless::scheduleKeyDown(now + 1, key::enter);  // the question: forfeit the game?
+    strays(now + 30);
+    headless::scheduleKeyDown(now + 60, key::letter('N'));
+    for (int k = 0; k < 6; ++k) {
+        runFrame();
+    }
+    EXPECT_EQ(bar().activePanel, selectGamePanel());
+    keys({key::escape});
+    EXPECT_EQ(gameAsItStands(), played);
+
+    layOutARunWithRoomForOneCard(game);
+    std::string laidOut = gameAsItStands();
+    keys({key::digit(1)});
+    now = GetTickCount();
+    headless::scheduleKeyDown(now + 1, key::digit(2));  // refused: the box says there is no room
+    strays(now + 500);
+    for (int k = 0; k < 4; ++k) {
+        runFrame();
+    }
+    ASSERT_STREQ(game.messageBuffer, "There is only enough room to move 1 cards, and you need to move 2.");
+    EXPECT_EQ(gameAsItStands(), laidOut);
+}
+
+// In Appearance the arrows move the choice of the group the last tap touched, the speed's
+// at first, as taps on the boxes and the names would; the game beneath sees none of them.
+TEST_F(MenuKeys, InAppearanceUpAndDownMoveTheChoiceOfTheFocusedGroup) {
+    SettingsRecord& settings = settingsRecord();
+    std::string before = gameAsItStands();
+    keys({key::f10, key::right, key::enter});
+    auto* panel = dynamic_cast<SettingsPanel*>(bar().activePanel);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->title, "Appearance");
+    settings.animationSpeed = 4;
+    size_t heard = headless::sounds().size();
+    keys({key::up, key::up, key::down});
+    EXPECT_EQ(settings.animationSpeed, 5);  // up is faster
+    EXPECT_EQ(headless::sounds().size(), heard + 3);  // each with the tap's click
+    keys({key::down, key::down, key::down, key::down, key::down, key::down});
+    EXPECT_EQ(settings.animationSpeed, 0);  // the slowest box, and no further
+    EXPECT_EQ(headless::sounds().size(), heard + 8);
+
+    int32_t themes = settings.themeCount;
+    settings.cardTheme = 1;
+    tapThroughFrames(Point(60, 169 + 3 * 14 + 4));  // the fourth theme's name, below the speed and the room for the preview
+    ASSERT_EQ(settings.cardTheme, 3);
+    keys({key::down});
+    EXPECT_EQ(settings.cardTheme, 4);
+    keys({key::up, key::up, key::up, key::up, key::up});
+    EXPECT_EQ(settings.cardTheme, 0);
+    for (int32_t k = 0; k < themes + 2; ++k) {
+        keys({key::down});
+    }
+    EXPECT_EQ(settings.cardTheme, themes - 1);
+    EXPECT_EQ(settings.animationSpeed, 0);  // the speed was left alone
+    keys({key::escape, key::f10, key::right, key::enter, key::up});
+    EXPECT_EQ(settings.animationSpeed, 1);  // a new opening starts on the first group again
+    EXPECT_EQ(settings.cardTheme, themes - 1);
+    keys({key::escape});
+    EXPECT_EQ(gameAsItStands(), before);
+}
+
+// In Select Game the arrows walk the list of games won, or the list the last tap touched,
+// each row's game taken as a tap on it takes it; the list scrolls to keep it in view.
+TEST_F(MenuKeys, InSelectGameUpAndDownMoveThroughTheListShown) {
+    SettingsRecord& settings = settingsRecord();
+    for (int32_t g : {11, 12, 13, 14, 15, 16, 17, 18}) {
+        settings.wonList[settings.wonList.iSize] = g;
+    }
+    settings.lostList[settings.lostList.iSize] = (41 << 9) | 1;
+    settings.lostList[settings.lostList.iSize] = (42 << 9) | 2;
+    std::string before = gameAsItStands();
+    keys({key::f10, key::down, key::down, key::enter});
+    SelectGamePanel& panel = *selectGamePanel();
+    ListBox& won = *panel.listBoxes.iData[0];
+    keys({key::down});
+    EXPECT_STREQ(panel.digits, "11");  // none was selected: the first row shown
+    for (int k = 0; k < 7; ++k) {
+        keys({key::down});
+    }
+    EXPECT_STREQ(panel.digits, "18");
+    EXPECT_EQ(won.top, 2);  // scrolled so the eighth row shows
+    keys({key::down, key::up});
+    EXPECT_STREQ(panel.digits, "17");
+    keys({key::digit(4), key::digit(2)});  // typed: the lost list selects 42
+    ListBox& lost = *panel.listBoxes.iData[1];
+    tapThroughFrames(Point(lost.x + 20, lost.y + lost.border + 2 + 3));  // the first row: 41
+    ASSERT_STREQ(panel.digits, "41");
+    keys({key::down});
+    EXPECT_STREQ(panel.digits, "42");
+    keys({key::down});
+    EXPECT_STREQ(panel.digits, "42");  // the end of the list
+    keys({key::escape});
+    EXPECT_EQ(gameAsItStands(), before);
+}
 
 TEST_F(MenuKeys, F10OpensTheGameMenuAndTheArrowsWalkTheMenusInsteadOfTheGame) {
     keys({key::digit(1), key::letter('A')});  // a move, for the arrows to leave alone

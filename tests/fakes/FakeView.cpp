@@ -112,7 +112,7 @@ void RecordingView::drawBoardInPlay(Surface&) {
     record("drawBoardInPlay");
 }
 
-void RecordingView::tapBoard(Point point) {
+void RecordingView::tapBoard(Point point, uint32_t) {
     record("tapBoard" + at(point));
 }
 

@@ -54,7 +54,7 @@ public:
     bool dealFinished() override;
     void drawDealStep(Surface& surface) override;
     void drawBoardInPlay(Surface& surface) override;
-    void tapBoard(Point point) override;
+    void tapBoard(Point point, uint32_t releasedAt) override;
 };
 
 // Stands in for the splash.

@@ -67,6 +67,7 @@ TEST(PanelTexts, TheDesktopKeysFollowTheHardwareKeysOnASecondPage) {
                 EXPECT_EQ(text.find("F11 ") != std::string::npos, fullScreen);
                 EXPECT_NE(text.find("F10 "), std::string::npos);
                 EXPECT_NE(text.find("%%Drag and drop"), std::string::npos);
+                EXPECT_NE(text.find("\nDouble-click "), std::string::npos);
                 for (const char* button : {"\nUndo ", "\nRedo ", "\nRestart ", "\nHint ", "\nCan I still win? "}) {
                     EXPECT_EQ(text.find(button) != std::string::npos, pageButtons) << button;
                 }

@@ -22,7 +22,7 @@ public:
     bool dealFinished() override { return true; }
     void drawDealStep(Surface&) override {}
     void drawBoardInPlay(Surface&) override {}
-    void tapBoard(Point) override {}
+    void tapBoard(Point, uint32_t) override {}
 };
 
 }  // namespace cli
