@@ -101,3 +101,16 @@ int32_t emptyColumnsOtherThan(GameBoard& game, int32_t destination) {
 int32_t moveCapacity(GameBoard& game, int32_t destination) {
     return (emptyFreecells(game) + 1) * (emptyColumnsOtherThan(game, destination) + 1);
 }
+
+bool roomRefuses(GameBoard& game, int32_t destination, int32_t run, int32_t capacity) {
+    return run > capacity && game.columns[destination].iSize != 0;
+}
+
+bool allCardsHome(const GameBoard& game) {
+    for (int32_t h = 0; h < kHomecells; ++h) {
+        if (game.homecells.iData[h].iSize != 13) {
+            return false;
+        }
+    }
+    return true;
+}

@@ -34,3 +34,10 @@ int32_t emptyColumnsOtherThan(GameBoard& game, int32_t destination);
 
 // (empty freecells + 1) x (empty columns other than the destination + 1).
 int32_t moveCapacity(GameBoard& game, int32_t destination);
+
+// A run longer than the capacity is refused onto a column that holds cards; an empty column
+// takes as many of its cards as there is room for.
+bool roomRefuses(GameBoard& game, int32_t destination, int32_t run, int32_t capacity);
+
+// Every card is home: the game is won.
+bool allCardsHome(const GameBoard& game);
