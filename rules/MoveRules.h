@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "rules/PileRules.h"
+
 class Card;
 class GameBoard;
 
@@ -19,9 +21,8 @@ bool fitsColumn(GameBoard& game, const Card& card, int32_t column);
 // card is of its suit and one rank lower; -1 when there is none.
 int32_t homecellFor(GameBoard& game, const Card& card);
 
-// The number of cards the run rule moves from one column to the other, or -1 when the move
-// is illegal.
-constexpr int32_t kIllegalRun = -1;
+// The number of cards the run rule moves from one column to the other, or kIllegalRun when
+// the move is illegal.
 int32_t runCount(GameBoard& game, int32_t source, int32_t destination);
 
 // The most cards a move from the column can carry: its ordered run from the exposed card down
