@@ -37,12 +37,14 @@ int32_t runCount(GameBoard& game, int32_t source, int32_t destination) {
 }
 
 int32_t carriableRun(GameBoard& game, int32_t column) {
-    GVector<Card*>& cards = game.columns[column];
-    int32_t run = cards.iSize > 0 ? 1 : 0;
-    for (int32_t i = cards.iSize - 2; i >= 0; --i) {
-        const Card* c = cards.iData[i];
-        const Card* above = cards.iData[i + 1];
-        if (c->rank != above->rank + 1 || !oppositeColour(*c, *above)) {
+    BoardPiles piles(game);
+    int32_t size = piles.columnSize(column);
+    int32_t run = size > 0 ? 1 : 0;
+    // Each card of the run lies on the one below it; the first that does not ends the run.
+    while (run < size) {
+        CardFace upper = piles.columnCard(column, size - run);
+        CardFace lower = piles.columnCard(column, size - run - 1);
+        if (!pile_rules::continuesRun(upper, lower)) {
             break;
         }
         ++run;
