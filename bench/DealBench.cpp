@@ -1,18 +1,17 @@
 #include <benchmark/benchmark.h>
 
 #include "persist/SettingsRecord.h"
+#include "rules/BoardEvents.h"
 #include "rules/GameBoard.h"
 #include "tools/cli/CliSession.h"
-#include "tools/cli/ScreenlessView.h"
 
 namespace {
 
 // A new deal for a game number, as every new game makes: clearing, the 21-pass shuffle and
 // dealing the 52 cards.
 void BM_DealAGame(benchmark::State& state) {
-    cli::ScreenlessView view;
     cli::CliSession session;
-    setBoardEvents(&view);
+    setBoardEvents(nullptr);
     setSessionEvents(&session);
     createSettingsRecord(0, false);
     GameBoard& game = gameBoard();

@@ -1,35 +1,7 @@
+#include "rules/BoardPiles.h"
 #include "rules/GameBoard.h"
 #include "rules/Move.h"
 #include "rules/MoveRules.h"
-
-namespace {
-
-// Aces and twos are always safe. Any other card is safe once, for both suits of the other
-// colour, a card of at least one rank below it is home.
-bool isSafe(GameBoard& game, const Card& card) {
-    if (card.rank <= 1) {
-        return true;
-    }
-    int32_t otherColour[2] = {1, 3};
-    if (isRedSuit(card.suit)) {
-        otherColour[0] = 0;
-        otherColour[1] = 2;
-    }
-    for (int32_t suit : otherColour) {
-        bool home = false;
-        for (int32_t h = 0; h < kHomecells && !home; ++h) {
-            GVector<Card*>& cell = game.homecells[h];
-            const Card* top = cell.iSize == 0 ? nullptr : cell.iData[cell.iSize - 1];
-            home = top != nullptr && top->suit == suit && top->rank >= card.rank - 1;
-        }
-        if (!home) {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
 
 bool GameBoard::sendHomeFrom(int32_t kind, int32_t index) {
     Card* card = kind == kColumnPile ? topCard(*this, index) : freecells[index];
@@ -37,7 +9,7 @@ bool GameBoard::sendHomeFrom(int32_t kind, int32_t index) {
         return false;
     }
     int32_t homecell = homecellFor(*this, *card);
-    if (homecell < 0 || !isSafe(*this, *card)) {
+    if (homecell < 0 || !pile_rules::isSafeHome(BoardPiles(*this), BoardPiles::faceOf(card))) {
         return false;
     }
     if (kind == kColumnPile) {

@@ -1,9 +1,21 @@
 #include "rules/BoardEvents.h"
 
-#include "foundation/ErrorBox.h"
-
 namespace {
 
+// With no view there is nothing to draw or fly, and no box to show: the rules play on alone.
+class NoView : public BoardEvents {
+public:
+    int32_t animationFrames() override { return 0; }
+    void redrawBoard() override {}
+    void flyCard(Card*, Point, Point, int32_t) override {}
+    void startDealAnimation() override {}
+    void showMessage(const char*, const char*, BoardSound, int32_t) override {}
+    void pumpMessages() override {}
+    void loadCardFronts() override {}
+    void drawCard(const Card&, Surface&, CardThemeSet&, int32_t, int32_t, int32_t, int32_t) override {}
+};
+
+NoView gNoView;
 BoardEvents* gEvents = nullptr;
 
 }  // namespace
@@ -13,8 +25,5 @@ void setBoardEvents(BoardEvents* events) {
 }
 
 BoardEvents& boardEvents() {
-    if (gEvents == nullptr) {
-        FatalErrorBox("in BoardEvents: \nNo view was handed down.");
-    }
-    return *gEvents;
+    return gEvents != nullptr ? *gEvents : gNoView;
 }

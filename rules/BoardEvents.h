@@ -11,8 +11,9 @@ class Surface;
 
 // What the rules cause on the board above them: a card flies, the deal starts, a message is
 // shown, the current picture is drawn and the window's messages are dispatched while a move
-// waits, and cards are drawn. What they cause beyond the board is SessionEvents'. The board view implements it for the screen, the tests' recording view
-// and the command-line player's screenless view for themselves.
+// waits, and cards are drawn. What they cause beyond the board is SessionEvents'. The board
+// view implements it for the screen and the tests' recording view for themselves; with none
+// handed down (the command-line player) nothing is drawn, flown or shown.
 class BoardEvents {
 public:
     virtual ~BoardEvents() = default;
@@ -46,5 +47,5 @@ public:
 // The program hands its view down before it makes the first card; null takes it away.
 void setBoardEvents(BoardEvents* events);
 
-// Reports with a fatal box when no view was handed down.
+// The view handed down, or one that does nothing when there is none.
 BoardEvents& boardEvents();

@@ -3,20 +3,8 @@
 #include "persist/GameLists.h"
 #include "rules/BoardEvents.h"
 #include "rules/GameBoard.h"
+#include "rules/MoveRules.h"
 #include "rules/SessionEvents.h"
-
-namespace {
-
-bool allCardsHome(GameBoard& game) {
-    for (int32_t h = 0; h < kHomecells; ++h) {
-        if (game.homecells[h].iSize != 13) {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
 
 void countTheWin(SettingsRecord& settings) {
     addWonGame(settings);

@@ -5,6 +5,7 @@
 #include "rules/GameBoard.h"
 #include "rules/Move.h"
 #include "rules/MoveRules.h"
+#include "rules/NamedMove.h"
 #include "rules/PileTransfer.h"
 #include "rules/SessionEvents.h"
 
@@ -57,8 +58,7 @@ void refuseForRoom(GameBoard& game, int32_t capacity, int32_t count) {
         session.playSound(BoardSound::error);
     }
     session.record().errorShown = 1;
-    std::snprintf(game.messageBuffer, sizeof game.messageBuffer,
-                  "There is only enough room to move %d cards, and you need to move %d.", capacity, count);
+    std::snprintf(game.messageBuffer, sizeof game.messageBuffer, "%s", roomMessage(capacity, count).c_str());
     if (!game.replayingStoredGame) {
         boardEvents().showMessage(game.messageBuffer, "ERROR", BoardSound::none, 2000);
     }
@@ -76,13 +76,11 @@ bool ColumnToColumnMove::execute() {
         return false;
     }
     int32_t capacity = moveCapacity(board, destination);
-    if (run > capacity) {
-        if (board.columns[destination].iSize != 0) {
-            refuseForRoom(board, capacity, run);
-            return false;
-        }
-        run = capacity;
+    if (roomRefuses(board, destination, run, capacity)) {
+        refuseForRoom(board, capacity, run);
+        return false;
     }
+    run = run < capacity ? run : capacity;
     count = run;
     board.sourceKind = kNoPile;
     board.targetKind = kColumnPile;

@@ -69,15 +69,6 @@ Move* storedMove(GameBoard& game, PileMove pile, const std::vector<int32_t>& ace
     return createMove(game, sourceKind, sourceIndex, boardKindOf(pile.to), pileIndexOf(pile.to));
 }
 
-bool allCardsHome(const GameBoard& game) {
-    for (int32_t h = 0; h < kHomecells; ++h) {
-        if (game.homecells.iData[h].iSize != 13) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 void GameBoard::storeHistory() {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "rules/PileRules.h"
+
 class Card;
 class GameBoard;
 
@@ -19,9 +21,8 @@ bool fitsColumn(GameBoard& game, const Card& card, int32_t column);
 // card is of its suit and one rank lower; -1 when there is none.
 int32_t homecellFor(GameBoard& game, const Card& card);
 
-// The number of cards the run rule moves from one column to the other, or -1 when the move
-// is illegal.
-constexpr int32_t kIllegalRun = -1;
+// The number of cards the run rule moves from one column to the other, or kIllegalRun when
+// the move is illegal.
 int32_t runCount(GameBoard& game, int32_t source, int32_t destination);
 
 // The most cards a move from the column can carry: its ordered run from the exposed card down
@@ -34,3 +35,10 @@ int32_t emptyColumnsOtherThan(GameBoard& game, int32_t destination);
 
 // (empty freecells + 1) x (empty columns other than the destination + 1).
 int32_t moveCapacity(GameBoard& game, int32_t destination);
+
+// A run longer than the capacity is refused onto a column that holds cards; an empty column
+// takes as many of its cards as there is room for.
+bool roomRefuses(GameBoard& game, int32_t destination, int32_t run, int32_t capacity);
+
+// Every card is home: the game is won.
+bool allCardsHome(const GameBoard& game);

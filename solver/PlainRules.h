@@ -5,7 +5,8 @@
 
 // The game's own rules on a plain position, so a solution can be checked and followed away
 // from the game: what a tap on the first pile and then on the second carries out, and what
-// autoplay sends home after it.
+// autoplay sends home after it. Whether a move is legal, how many cards it carries and which
+// card is safe to send home are the rules' (rules/PileRules.h); here they are carried out.
 
 // Carries out the move as the game would, without autoplay; false, with nothing changed, when
 // the game refuses it. A move between columns carries the run the game's run rule finds.

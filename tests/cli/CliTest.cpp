@@ -282,20 +282,44 @@ TEST(Cli, ABadLineIsNamedAndEndsThePlay) {
     }
 }
 
+// Each of the rules' refusals in its own words, the one for room with its capacity and count.
 TEST(Cli, ARefusedMoveSaysWhyAndThePlayGoesOn) {
     EmptyFolder root;
-    // Game 1: columns 1 and 7 end in AD and AS, column 2 in KH and column 4 in 8H.
-    PlayerRun run = runPlayer("play 1", "4h\na1\n12\n4a\nbh\n4a\n7h\n", root);
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.output,
-              "4h refused: no homecell takes 8H\n"
-              "a1 refused: freecell a is empty\n"
-              "12 refused: no card of column 1 goes on KH\n"
-              "4a ok\n"  // and both aces go home by themselves
-              "bh refused: freecell b is empty\n"
-              "4a refused: freecell a holds 8H\n"
-              "7h refused: no homecell takes 9C\n"
-              "not won, 3 moves in the history\n");
+    struct Case {
+        const char* arguments;
+        const char* moves;
+        const char* output;
+    };
+    for (Case c : {// Game 1: columns 1 and 7 end in AD and AS, column 2 in KH and column 4 in 8H.
+                   Case{"play 1", "4h\na1\n12\n4a\nbh\n4a\n7h\n",
+                        "4h refused: no homecell takes 8H\n"
+                        "a1 refused: freecell a is empty\n"
+                        "12 refused: no card of column 1 goes on KH\n"
+                        "4a ok\n"  // and both aces go home by themselves
+                        "bh refused: freecell b is empty\n"
+                        "4a refused: freecell a holds 8H\n"
+                        "7h refused: no homecell takes 9C\n"
+                        "not won, 3 moves in the history\n"},
+                   // 6b 62 61 leave 5C 4H on column 1, which fits 6D on column 3, and 7c 8d fill
+                   // the last freecells.
+                   Case{"play --no-autoplay 1", "h1\n11\n1a\nab\na2\n6b\n62\n61\n7c\n8d\n13\n",
+                        "h1 refused: cards never leave the homecells\n"
+                        "11 refused: a column cannot move onto itself\n"
+                        "1a ok\n"
+                        "ab refused: cards do not move from one freecell to another\n"
+                        "a2 refused: AD does not go on KH\n"
+                        "6b ok\n62 ok\n61 ok\n7c ok\n8d ok\n"
+                        "13 refused: There is only enough room to move 1 cards, and you need to move 2.\n"
+                        "not won, 6 moves in the history\n"}}) {
+        PlayerRun run = runPlayer(c.arguments, c.moves, root);
+        EXPECT_EQ(run.exitCode, 1) << c.moves;
+        EXPECT_EQ(run.output, c.output);
+    }
+    PlayerRun solved = runPlayer("solve 1", "", root);
+    ASSERT_EQ(solved.exitCode, 0) << solved.output;
+    PlayerRun won = runPlayer("play --no-autoplay 1", solved.output + "ah\n", root);
+    EXPECT_EQ(won.exitCode, 1);
+    EXPECT_NE(won.output.find("\nah refused: the game is won already\nwon, "), std::string::npos) << won.output;
 }
 
 TEST(Cli, WithoutAutoplayOnlyTheMovesGivenAreMade) {

@@ -1,5 +1,7 @@
-// The solver's copy of the rules against the game's own: the same moves from the same deals
-// leave the same cards in the same places, with autoplay off and on.
+// The plain position's moves against the game's own. Both are judged by the same rules; what
+// differs is how each carries a move out and sends cards home after it, and the game's taps
+// that choose the move: the same moves from the same deals leave the same cards in the same
+// places, with autoplay off and on.
 #include <random>
 
 #include "rules/NamedPile.h"

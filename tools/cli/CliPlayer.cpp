@@ -1,13 +1,11 @@
 #include "tools/cli/CliPlayer.h"
 
 #include "persist/SettingsRecord.h"
-#include "platform/BackBuffer.h"
+#include "rules/BoardEvents.h"
 #include "rules/CardText.h"
 #include "rules/GameBoard.h"
-#include "rules/Move.h"
 #include "rules/MoveRules.h"
 #include "tools/cli/CliSession.h"
-#include "tools/cli/ScreenlessView.h"
 
 namespace cli {
 namespace {
@@ -52,57 +50,39 @@ std::string describePile(const Pile& pile) {
     return "the homecells";
 }
 
-Card* cardOn(GameBoard& game, const Pile& pile) {
-    return pile.kind == PileKind::column ? topCard(game, pile.index) : game.freecells[pile.index];
-}
-
 std::string onWhat(GameBoard& game, int32_t column) {
     Card* top = topCard(game, column);
     return top == nullptr ? "the empty column" : cardText(*top);
 }
 
-// Why a move that names piles of the game is not played, or empty when the rules allow it.
-std::string reasonBefore(GameBoard& game, const Pile& source, const Pile& destination) {
-    if (settingsRecord().state == AppState::won) {
-        return "the game is won already";
-    }
-    if (source.kind == PileKind::homecells) {
-        return "cards never leave the homecells";
-    }
-    Card* card = cardOn(game, source);
-    if (card == nullptr) {
-        return describePile(source) + " is empty";
-    }
-    if (destination.kind == PileKind::freecell) {
-        if (source.kind == PileKind::freecell) {
+// The rules' reason for refusing the move, in words that name its piles and cards.
+std::string describeRefusal(GameBoard& game, const MoveJudgement& judgement, const Pile& source,
+                            const Pile& destination) {
+    switch (judgement.refusal) {
+        case Refusal::gameWon:
+            return "the game is won already";
+        case Refusal::fromHomecells:
+            return "cards never leave the homecells";
+        case Refusal::emptySource:
+            return describePile(source) + " is empty";
+        case Refusal::freecellToFreecell:
             return "cards do not move from one freecell to another";
-        }
-        Card* there = game.freecells[destination.index];
-        return there == nullptr ? "" : describePile(destination) + " holds " + cardText(*there);
-    }
-    if (destination.kind == PileKind::homecells) {
-        return homecellFor(game, *card) < 0 ? "no homecell takes " + cardText(*card) : "";
-    }
-    if (source.kind == PileKind::column && source.index == destination.index) {
-        return "a column cannot move onto itself";
-    }
-    if (source.kind == PileKind::freecell) {
-        return fitsColumn(game, *card, destination.index) ? "" : cardText(*card) + " does not go on " + onWhat(game, destination.index);
-    }
-    if (runCount(game, source.index, destination.index) == kIllegalRun) {
-        return "no card of " + describePile(source) + " goes on " + onWhat(game, destination.index);
+        case Refusal::freecellTaken:
+            return describePile(destination) + " holds " + cardText(*game.freecells[destination.index]);
+        case Refusal::noHomecell:
+            return "no homecell takes " + cardText(*cardOn(game, source));
+        case Refusal::ontoItself:
+            return "a column cannot move onto itself";
+        case Refusal::cardDoesNotFit:
+            return cardText(*cardOn(game, source)) + " does not go on " + onWhat(game, destination.index);
+        case Refusal::noCardOfRunFits:
+            return "no card of " + describePile(source) + " goes on " + onWhat(game, destination.index);
+        case Refusal::noRoom:
+            return roomMessage(judgement.capacity, judgement.count);
+        case Refusal::none:
+            break;
     }
     return "";
-}
-
-Move* moveFor(GameBoard& game, const Pile& source, const Pile& destination) {
-    int32_t sourceKind = source.kind == PileKind::column ? kColumnPile : kCellPile;
-    int32_t targetKind = destination.kind == PileKind::column ? kColumnPile : kCellPile;
-    int32_t targetIndex = destination.index;
-    if (destination.kind == PileKind::homecells) {
-        targetIndex = homecellFor(game, *cardOn(game, source)) + kFirstHomecellTarget;
-    }
-    return createMove(game, sourceKind, source.index, targetKind, targetIndex);
 }
 
 }  // namespace
@@ -135,14 +115,12 @@ bool parseGameNumber(const std::string& text, int32_t& number) {
 }
 
 void startGame(int32_t gameNumber, bool autoplay) {
-    static ScreenlessView view;
     static CliSession session;
-    setBoardEvents(&view);
+    // No view: nothing is drawn, flown or shown.
+    setBoardEvents(nullptr);
     setSessionEvents(&session);
     // The player's own record is never read or written: this one lives in memory.
     createSettingsRecord(0, false);
-    // The board and its boxes draw into a back buffer that is never shown.
-    allocateBackBuffer();
     SettingsRecord& settings = settingsRecord();
     settings.soundEnabled = 0;
     settings.animationSpeed = kNoFlights;
@@ -168,16 +146,12 @@ std::string columnsText() {
 
 std::string playMove(const Pile& source, const Pile& destination) {
     GameBoard& game = gameBoard();
-    std::string reason = reasonBefore(game, source, destination);
-    if (!reason.empty()) {
-        return "refused: " + reason;
+    MoveJudgement judgement = judgeMove(game, source, destination);
+    if (judgement.refusal != Refusal::none) {
+        return "refused: " + describeRefusal(game, judgement, source, destination);
     }
-    game.messageBuffer[0] = 0;
-    if (game.executeMove(moveFor(game, source, destination))) {
-        return "ok";
-    }
-    // Only the room for a long run is left to refuse it; the board has said so.
-    return std::string("refused: ") + (game.messageBuffer[0] != 0 ? game.messageBuffer : "the move is not allowed");
+    // The rules carry out what they judged allowed.
+    return game.executeMove(moveBetween(game, source, destination)) ? "ok" : "refused: the move is not allowed";
 }
 
 bool isWon() {

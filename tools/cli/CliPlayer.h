@@ -3,18 +3,15 @@
 #include <cstdint>
 #include <string>
 
-#include "persist/PileMove.h"
+#include "rules/NamedMove.h"
 
 // The command-line player's engine: one game on a board of its own, with settings kept in
-// memory only, played through the game's own moves, history and autoplay, without flights or
-// sounds.
+// memory only, played through the game's own moves, history and autoplay, with no view: nothing
+// flies, sounds or is shown.
 namespace cli {
 
 // A pile as the notation names it: columns 1 to 8, freecells a to d, h for the homecells.
-struct Pile {
-    PileKind kind = PileKind::none;
-    int32_t index = 0;
-};
+using Pile = BoardPile;
 
 // Reads a move such as "3a", "a5", "3h", "ah" or "35". Empty when it is well formed,
 // otherwise what is wrong with it.
@@ -34,7 +31,7 @@ void startGame(int32_t gameNumber, bool autoplay);
 // The deal: one column a line, from the bottom card to the exposed one.
 std::string columnsText();
 
-// Plays the move: "ok", or "refused: " and why.
+// Plays the move: "ok", or "refused: " and why the rules refuse it.
 std::string playMove(const Pile& source, const Pile& destination);
 
 bool isWon();
