@@ -52,6 +52,10 @@ public:
     // move flies none of its cards, and what follows it (autoplay) flies as ever.
     bool carryWithoutFlight = false;
 
+    // Set while the solver plays the game out for the player: a win it makes is counted as a
+    // game given up, and its message says so.
+    bool playedBySolver = false;
+
     // Runs the move and, when it was carried out, records it, sends safe cards home and looks
     // for the win. Takes the move: it is stored in the history or destroyed.
     bool executeMove(Move* move);

@@ -12,8 +12,8 @@
     // window messages the desktop's events become.
     const kEvent = { pressed: 1, released: 2, moved: 3, keyDown: 4, keyUp: 5, hidden: 6, shown: 7, comeForward: 8 };
 
-    // Keys the game reads that the browser would otherwise act on (scroll, find, leave full screen).
-    const kKeptKeys = new Set([8, 13, 19, 27, 32, 33, 34, 37, 38, 39, 40, 114, 115, 121]);
+    // Keys the game reads that the browser would otherwise act on (scroll, find, reload, leave full screen).
+    const kKeptKeys = new Set([8, 13, 19, 27, 32, 33, 34, 37, 38, 39, 40, 114, 115, 116, 117, 121]);
 
     const element = (id) => document.getElementById(id);
 
