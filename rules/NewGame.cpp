@@ -1,4 +1,5 @@
 #include "persist/GameData.h"
+#include "persist/GameInProgress.h"
 #include "persist/GameLists.h"
 #include "persist/RandomGameNumber.h"
 #include "persist/SettingsRecord.h"
@@ -67,7 +68,8 @@ void GameBoard::clearBoard() {
 
 // Card k of the shoe shuffled by the game number lies in column k mod 8.
 void GameBoard::dealCards() {
-    shoe->shuffle(static_cast<uint32_t>(settingsRecord().gameNumber));
+    dealtGame = settingsRecord().gameNumber;
+    shoe->shuffle(static_cast<uint32_t>(dealtGame));
     for (int32_t c = 0; shoe->nextIndex < shoe->cards.iSize; c = (c + 1) % kColumns) {
         GVector<Card*>& column = columns[c];
         column[column.iSize] = shoe->dealCard(1, 0);
@@ -78,6 +80,7 @@ void GameBoard::dealCards() {
 // that number. The deal it asks for makes the game in progress that run left again on it; a
 // restart asked for meanwhile deals from the start.
 void GameBoard::newGame(bool keepNumber) {
+    std::unique_ptr<RestartSide> before = keepNumber ? sideBeforeRestart() : nullptr;
     clearBoard();
     SettingsRecord& settings = settingsRecord();
     bool firstDeal = settings.state == AppState::dealRequested;
@@ -86,6 +89,7 @@ void GameBoard::newGame(bool keepNumber) {
     }
     settings.state = AppState::dealing;
     dealCards();
+    restartSide = std::move(before);
     if (firstDeal && !keepNumber) {
         resumeStoredGame();
     }
@@ -117,6 +121,8 @@ void GameBoard::startNewGame() {
 
 void GameBoard::restartGame() {
     SettingsRecord& settings = settingsRecord();
+    // Kept before the board is cleared, for the deal to take up.
+    restartSide = sideBeforeRestart();
     click(settings);
     markStartedAfresh(settings);
     clearBoard();
