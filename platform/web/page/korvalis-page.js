@@ -78,13 +78,13 @@
         }
     }
 
-    // The handheld's buttons take the room the board leaves: on a touch screen a bar along the
-    // bottom when upright and along the right side when turned, on a desktop a slim row just
-    // below the board. Their thickness in CSS pixels: 48 for a button and 8 around it, 4 in the
-    // slim row.
-    const kBar = 64;
+    // The handheld's buttons and the solver's take the room the board leaves: on a touch screen
+    // a bar of two rows along the bottom when upright and of two columns along the right side
+    // when turned, on a desktop a slim row just below the board. Their thickness in CSS pixels:
+    // 48 for a button row and 8 around each, 96 for a button column, 4 in the slim row.
+    const kBar = 120;
     const kSlimBar = 56;
-    const kSideBar = 120;
+    const kSideBar = 208;
 
     function barPlace(width, height) {
         const touch = window.matchMedia('(pointer: coarse)').matches;
