@@ -392,6 +392,25 @@ TEST_F(Keyboard, AMoveBeforeTheAnswerCancelsTheQuestion) {
     EXPECT_EQ(advice().answersGiven(), 0);
 }
 
+// The way back is asked about the game as F6 found it: a move made meanwhile ends it, and
+// nothing is taken back or said.
+TEST_F(Keyboard, AMoveOnTheWayBackEndsIt) {
+    settingsRecord().gameNumber = 275627;  // a deal the search needs long for
+    dealByKeys();
+    press(key::f6);
+    ASSERT_TRUE(advice().searching());
+    type("1a");
+    int32_t moved = gameBoard().currentMove;
+    ASSERT_GE(moved, 0);
+    for (int k = 0; k < 50 && advice().searching(); ++k) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        runFrame();
+    }
+    EXPECT_FALSE(advice().searching());
+    EXPECT_EQ(advice().answersGiven(), 0);
+    EXPECT_EQ(gameBoard().currentMove, moved);
+}
+
 // The threads of this process, as the system counts them.
 size_t threadsRunning() {
     size_t count = 0;
