@@ -4,8 +4,8 @@
 
 class GameBoard;
 
-// What the player asks from the desktop's keys: whether the game can still be won (F1), and a
-// hint (F2). The desktop's programs answer with the solver; where its library is not built
+// What the player asks from the desktop's keys: whether the game can still be won (F1), a
+// hint (F2), the rest played out (F5) and the way back to a position that can be won (F6). The desktop's programs answer with the solver; where its library is not built
 // (the page) there is no advice and the keys do nothing.
 class Advice {
 public:
@@ -19,11 +19,24 @@ public:
     // selected, makes the move.
     virtual void askForHint(GameBoard& game) = 0;
 
+    // Plays the rest of the game on a winning line, a move at a time as the player's taps
+    // would; where no win is found, says so as the question does.
+    virtual void playItOut(GameBoard& game) = 0;
+
+    // Stops the game being played out, or a play-out waiting for its line; false when there is
+    // none. The input that stops it does nothing else.
+    virtual bool stopPlayingOut(GameBoard& game) = 0;
+
+    // Takes back, in one step, the moves since the latest position on the game's way from the
+    // deal from which a win is found, and says how many; the moves stay redoable.
+    virtual void backToWinnable(GameBoard& game) = 0;
+
     // Each frame: cancels a search the board has moved on from, takes its answer, and gives
     // what was asked once the board is in view.
     virtual void lookForAnswer(GameBoard& game, bool boardInView) = 0;
 
-    // Whether an answer is on its way: the frame loop then looks every frame.
+    // Whether an answer is on its way, or the game is being played out or taken back: the
+    // frame loop then looks every frame.
     virtual bool searching() const = 0;
 };
 

@@ -62,6 +62,17 @@ void actOnDesktopKey(GameBoard& game, int32_t code) {
     if (advice != nullptr && code == key::f2 && readyForQuestions()) {
         advice->askForHint(game);
     }
+    if (advice != nullptr && code == key::f5 && readyForQuestions()) {
+        advice->playItOut(game);
+    }
+    if (advice != nullptr && code == key::f6 && readyForQuestions()) {
+        advice->backToWinnable(game);
+    }
+}
+
+bool stopPlayingOut(GameBoard& game) {
+    Advice* advice = gameContext().advice.get();
+    return advice != nullptr && advice->stopPlayingOut(game);
 }
 
 bool putBackPickedUpCards(GameBoard& game) {

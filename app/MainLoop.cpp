@@ -134,6 +134,11 @@ void actOnKey(GameBoard& game, int32_t code) {
 void takeFrameInput(GameBoard& game, uint32_t frameInput) {
     bool stylusTaken = false;
     for (InputEvent event; takeInputUpTo(frameInput, event);) {
+        bool stops = event.kind == InputKind::key || (event.kind == InputKind::press && gameContext().penTracking == 0);
+        if (stops && stopPlayingOut(game)) {
+            noteInput();
+            continue;
+        }
         if (event.kind == InputKind::key) {
             actOnKey(game, event.code);
             continue;

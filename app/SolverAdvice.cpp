@@ -3,11 +3,13 @@
 #include <cstdio>
 
 #include "app/KeptPicture.h"
+#include "app/Suspension.h"
 #include "persist/SettingsRecord.h"
 #include "platform/Present.h"
 #include "rules/BoardEvents.h"
 #include "rules/GameBoard.h"
 #include "rules/NamedPile.h"
+#include "solver/HistoryPositions.h"
 #include "solver/WinningLine.h"
 #include "sound/PlaySound.h"
 #include "ui/FrameHost.h"
@@ -15,6 +17,10 @@
 namespace {
 
 constexpr int32_t kMessageMilliseconds = 2000;
+// The frames between two taps of a play-out, so the player can follow each card picked up and
+// put down.
+constexpr int32_t kFramesBetweenTaps = 8;
+constexpr const char* kWayBackTitle = "Back to a win";
 
 bool autoplayOn() {
     return settingsRecord().autoplayEnabled != 0;
@@ -53,8 +59,39 @@ void SolverAdvice::askForHint(GameBoard& game) {
     ask(game);
 }
 
-// Answers at once what is known; otherwise searches, unless the same search is running.
+void SolverAdvice::playItOut(GameBoard& game) {
+    wantsPlayOut_ = true;
+    ask(game);
+}
+
+bool SolverAdvice::stopPlayingOut(GameBoard& game) {
+    if (!playingOut_ && !wantsPlayOut_) {
+        return false;
+    }
+    // A card the play-out picked up is put back: the game stops between two moves.
+    if (playingOut_ && game.sourceKind != kNoPile) {
+        game.sourceKind = kNoPile;
+        noteInput();
+    }
+    playingOut_ = false;
+    wantsPlayOut_ = false;
+    return true;
+}
+
+void SolverAdvice::backToWinnable(GameBoard& game) {
+    wantsVerdict_ = false;
+    wantsHint_ = false;
+    wantsPlayOut_ = false;
+    std::vector<Position> way = positionsOfHistory(game);
+    size_t last = way.size() - 1;
+    back_ = WayBack{way.back(), std::move(way), last};
+    followWayBack(game, true);
+}
+
+// Answers at once what is known; otherwise searches, unless the same search is running. A
+// question asked on the way back leaves the way.
 void SolverAdvice::ask(GameBoard& game) {
+    back_.reset();
     Position position = positionOf(game);
     bool autoplay = autoplayOn();
     size_t next = 0;
@@ -62,6 +99,10 @@ void SolverAdvice::ask(GameBoard& game) {
         lookForAnswer(game, true);
         return;
     }
+    search(position, autoplay);
+}
+
+void SolverAdvice::search(const Position& position, bool autoplay) {
     if (!worker_.running() || searched_ != position || searchedAutoplay_ != autoplay) {
         worker_.start(position, autoplay, SearchBounds{});
         searched_ = position;
@@ -70,7 +111,15 @@ void SolverAdvice::ask(GameBoard& game) {
 }
 
 void SolverAdvice::lookForAnswer(GameBoard& game, bool boardInView) {
-    if (!worker_.running() && !wantsVerdict_ && !wantsHint_) {
+    if (back_) {
+        followWayBack(game, boardInView);
+        return;
+    }
+    if (playingOut_) {
+        playNextTap(game, boardInView);
+        return;
+    }
+    if (!worker_.running() && !wantsVerdict_ && !wantsHint_ && !wantsPlayOut_) {
         return;
     }
     Position position = positionOf(game);
@@ -87,6 +136,7 @@ void SolverAdvice::lookForAnswer(GameBoard& game, bool boardInView) {
         if (!worker_.running()) {
             wantsVerdict_ = false;
             wantsHint_ = false;
+            wantsPlayOut_ = false;
         }
         return;
     }
@@ -100,6 +150,10 @@ void SolverAdvice::lookForAnswer(GameBoard& game, bool boardInView) {
     if (wantsVerdict_) {
         wantsVerdict_ = false;
         giveVerdict(position, autoplay);
+    }
+    if (wantsPlayOut_) {
+        wantsPlayOut_ = false;
+        startPlayingOut(position, autoplay);
     }
 }
 
@@ -167,6 +221,106 @@ void SolverAdvice::giveHint(GameBoard& game, const Position& position, bool auto
     selectPile(game, hint_->from);
     // The halo comes without input: the kept picture must be drawn again.
     noteInput();
+}
+
+void SolverAdvice::startPlayingOut(const Position& position, bool autoplay) {
+    size_t next = 0;
+    knows(position, autoplay, next);
+    if (known_->verdict == Verdict::solved && next < known_->moves.size()) {
+        playingOut_ = true;
+        framesToNextTap_ = 0;
+        return;
+    }
+    ++answersGiven_;
+    showVerdict(known_->verdict, 0, "Play it out");
+}
+
+// One tap a turn, as the player would make them: the pile the next move of the line leaves,
+// then the pile it goes to. The move that wins is the solver's, and the win is not counted.
+void SolverAdvice::playNextTap(GameBoard& game, bool boardInView) {
+    if (settingsRecord().state != AppState::playing || isSuspended()) {
+        playingOut_ = false;
+        return;
+    }
+    if (!boardInView || framesToNextTap_-- > 0) {
+        return;
+    }
+    Position position = positionOf(game);
+    size_t next = 0;
+    if (!knows(position, autoplayOn(), next) || known_->verdict != Verdict::solved || next >= known_->moves.size()) {
+        playingOut_ = false;
+        return;
+    }
+    PileMove move = known_->moves[next];
+    framesToNextTap_ = kFramesBetweenTaps;
+    noteInput();
+    if (!selects(game, move.from)) {
+        game.sourceKind = kNoPile;
+        tapNamedPile(game, move.from);
+        return;
+    }
+    game.playedBySolver = true;
+    tapNamedPile(game, move.to);
+    game.playedBySolver = false;
+    // A move the game refuses would be tried for ever.
+    if (positionOf(game) == position) {
+        playingOut_ = false;
+    }
+}
+
+// From the latest position back, each is asked about in turn, one search at a time, until one
+// can be won or the deal is reached. A move made meanwhile leaves the way.
+void SolverAdvice::followWayBack(GameBoard& game, bool boardInView) {
+    if (positionOf(game) != back_->from) {
+        worker_.cancel();
+        back_.reset();
+        return;
+    }
+    if (std::optional<Answer> answer = worker_.takeAnswer()) {
+        remember(*answer);
+    }
+    bool autoplay = autoplayOn();
+    size_t next = 0;
+    for (;;) {
+        const Position& at = back_->way[back_->at];
+        if (!knows(at, autoplay, next)) {
+            search(at, autoplay);
+            return;
+        }
+        if (known_->verdict == Verdict::solved || back_->at == 0) {
+            break;
+        }
+        --back_->at;
+    }
+    if (boardInView) {
+        endWayBack(game);
+    }
+}
+
+void SolverAdvice::endWayBack(GameBoard& game) {
+    size_t movesBack = back_->way.size() - 1 - back_->at;
+    back_.reset();
+    ++answersGiven_;
+    if (known_->verdict != Verdict::solved) {
+        lastMessage_ = "No win found, even from the deal.";
+        boardEvents().showMessage(lastMessage_.c_str(), kWayBackTitle, BoardSound::none, kMessageMilliseconds);
+        return;
+    }
+    if (movesBack == 0) {
+        size_t next = 0;
+        knows(positionOf(game), autoplayOn(), next);
+        showVerdict(Verdict::solved, known_->moves.size() - next, kWayBackTitle);
+        return;
+    }
+    game.sourceKind = kNoPile;
+    for (size_t k = 0; k < movesBack; ++k) {
+        game.undoMove();
+    }
+    noteInput();
+    char text[100];
+    std::snprintf(text, sizeof text, "Took back %zu %s.", movesBack, movesBack == 1 ? "move" : "moves");
+    lastMessage_ = text;
+    boardEvents().showMessage(text, kWayBackTitle, BoardSound::none, kMessageMilliseconds);
 }
 
 std::unique_ptr<Advice> makeAdvice() {

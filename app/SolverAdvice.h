@@ -19,13 +19,19 @@ class SolverAdvice : public Advice {
 public:
     void askWhetherWinnable(GameBoard& game) override;
     void askForHint(GameBoard& game) override;
+    void playItOut(GameBoard& game) override;
+    bool stopPlayingOut(GameBoard& game) override;
+    void backToWinnable(GameBoard& game) override;
     void lookForAnswer(GameBoard& game, bool boardInView) override;
 
     // How many answers have been given, in a box or as a selected card, and the last box's text.
     int32_t answersGiven() const { return answersGiven_; }
     const std::string& lastMessage() const { return lastMessage_; }
 
-    bool searching() const override { return worker_.running(); }
+    // A play-out and the way back also keep the frames coming.
+    bool searching() const override { return worker_.running() || playingOut_ || back_.has_value(); }
+
+    bool playingOut() const { return playingOut_; }
 
 private:
     // What is known of one position: the verdict, and for a won game the line from there, with
@@ -38,7 +44,16 @@ private:
         std::vector<PileMove> moves;
     };
 
+    // The way back from where F6 was pressed: the positions from the deal on, and the one
+    // being asked about.
+    struct WayBack {
+        Position from;
+        std::vector<Position> way;
+        size_t at = 0;
+    };
+
     void ask(GameBoard& game);
+    void search(const Position& position, bool autoplay);
     void remember(const Answer& answer);
 
     // Where the position lies on the known line: the index of the next move, or -1; for a
@@ -48,12 +63,20 @@ private:
     void showVerdict(Verdict verdict, size_t movesLeft, const char* title);
     void giveVerdict(const Position& position, bool autoplay);
     void giveHint(GameBoard& game, const Position& position, bool autoplay);
+    void startPlayingOut(const Position& position, bool autoplay);
+    void playNextTap(GameBoard& game, bool boardInView);
+    void followWayBack(GameBoard& game, bool boardInView);
+    void endWayBack(GameBoard& game);
 
     SearchWorker worker_;
     Position searched_;
     bool searchedAutoplay_ = false;
     bool wantsVerdict_ = false;
     bool wantsHint_ = false;
+    bool wantsPlayOut_ = false;
+    bool playingOut_ = false;
+    int32_t framesToNextTap_ = 0;
+    std::optional<WayBack> back_;
     std::optional<Known> known_;
     std::optional<PileMove> hint_;
     Position hintAt_;

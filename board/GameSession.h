@@ -24,4 +24,4 @@ constexpr SoundId soundIdOf(BoardSound sound) {
 
 static_assert(soundIdOf(BoardSound::click) == SoundId::click && soundIdOf(BoardSound::card) == SoundId::card &&
               soundIdOf(BoardSound::error) == SoundId::error && soundIdOf(BoardSound::gameWon) == SoundId::gameWon &&
-              soundIdOf(BoardSound::none) == SoundId::none);
+              soundIdOf(BoardSound::gameOver) == SoundId::gameOver && soundIdOf(BoardSound::none) == SoundId::none);

@@ -26,6 +26,10 @@ constexpr char kPageButtons[] =
     "     again, make its move\n"
     "Can I still win?  the answer,\n"
     "     with the moves to go\n"
+    "Play it out  the solver plays\n"
+    "     on; a tap stops it\n"
+    "Back to a win  take back to\n"
+    "     where it could be won\n"
     "\n";
 
 constexpr char kPileKeys[] =
@@ -36,7 +40,9 @@ constexpr char kPileKeys[] =
 
 constexpr char kAdviceKeys[] =
     "F1  can this game be won?\n"
-    "F2  a hint; again, its move\n";
+    "F2  a hint; again, its move\n"
+    "F5  play it out; a key stops it\n"
+    "F6  back to where it can be won\n";
 
 constexpr char kMenuKeys[] =
     "F10  the menus: arrows move,\n"

@@ -81,12 +81,21 @@ bool takeGamesPlayed(std::string_view& text, std::string_view& line, int32_t& pl
     return readNumber(line.substr(7), played) && takeLine(text, line);
 }
 
-// The moves, one a line, up to blank lines that end the text.
-bool readMoves(std::string_view text, std::vector<PileMove>& moves) {
+constexpr std::string_view kBeforeRestart = "before the restart";
+constexpr std::string_view kAfterRestart = "after the restart";
+
+// The moves, one a line, up to blank lines that end the text, or up to the line that names the
+// other side of a restart, which is left on the text.
+bool readMoves(std::string_view& text, std::vector<PileMove>& moves) {
     std::string_view line;
-    while (takeLine(text, line)) {
+    for (std::string_view rest = text; takeLine(rest, line); text = rest) {
         if (line.empty()) {
-            return text.find_first_not_of("\r\n") == std::string_view::npos;
+            bool blankToTheEnd = rest.find_first_not_of("\r\n") == std::string_view::npos;
+            text = {};
+            return blankToTheEnd;
+        }
+        if (line == kBeforeRestart || line == kAfterRestart) {
+            return true;
         }
         PileMove move;
         if (!readPileMove(line, move)) {
@@ -97,6 +106,45 @@ bool readMoves(std::string_view text, std::vector<PileMove>& moves) {
     return true;
 }
 
+// "moved", "undone", "aces" and "moves" with the moves, as the game's own lines.
+bool readHistory(std::string_view& text, RestartSide& history) {
+    std::string_view line;
+    std::string_view moved;
+    return takeValue(text, "moved", moved) && readYesOrNo(moved, history.moved) &&
+           takeNumber(text, "undone", history.undone) && takeLine(text, line) && readAces(line, history.aceHomecells) &&
+           takeLine(text, line) && line == "moves" && readMoves(text, history.moves) &&
+           static_cast<size_t>(history.undone) <= history.moves.size();
+}
+
+// The other side of a restart, when the text goes on with one; it ends the text.
+bool readRestartSide(std::string_view text, std::optional<RestartSide>& restart) {
+    std::string_view line;
+    if (!takeLine(text, line)) {
+        return true;
+    }
+    RestartSide side;
+    side.before = line == kBeforeRestart;
+    if (!readHistory(text, side) || !text.empty()) {
+        return false;
+    }
+    restart = std::move(side);
+    return true;
+}
+
+void appendHistory(std::string& text, bool moved, int32_t undone, const std::vector<int32_t>& aces) {
+    text += std::string("moved ") + (moved ? "yes" : "no") + "\nundone " + std::to_string(undone) + "\naces";
+    for (int32_t homecell : aces) {
+        text += " " + std::to_string(homecell + 1);
+    }
+}
+
+void appendMoves(std::string& text, const std::vector<PileMove>& moves) {
+    text += "\nmoves\n";
+    for (const PileMove& move : moves) {
+        text += move.text() + "\n";
+    }
+}
+
 std::string_view withoutByteOrderMark(std::string_view text) {
     constexpr std::string_view kMark = "\xEF\xBB\xBF";
     return text.substr(0, kMark.size()) == kMark ? text.substr(kMark.size()) : text;
@@ -105,17 +153,16 @@ std::string_view withoutByteOrderMark(std::string_view text) {
 }  // namespace
 
 std::string gameInProgressText(const GameInProgress& game) {
-    std::string text = std::string(kTitle) + "\ngame " + std::to_string(game.gameNumber) + "\nmoved " +
-                       (game.moved ? "yes" : "no") + "\nundone " + std::to_string(game.undone) + "\naces";
-    for (int32_t homecell : game.aceHomecells) {
-        text += " " + std::to_string(homecell + 1);
-    }
+    std::string text = std::string(kTitle) + "\ngame " + std::to_string(game.gameNumber) + "\n";
+    appendHistory(text, game.moved, game.undone, game.aceHomecells);
     if (game.gamesPlayed >= 0) {
         text += "\nplayed " + std::to_string(game.gamesPlayed);
     }
-    text += "\nmoves\n";
-    for (const PileMove& move : game.moves) {
-        text += move.text() + "\n";
+    appendMoves(text, game.moves);
+    if (game.restart) {
+        text += std::string(game.restart->before ? kBeforeRestart : kAfterRestart) + "\n";
+        appendHistory(text, game.restart->moved, game.restart->undone, game.restart->aceHomecells);
+        appendMoves(text, game.restart->moves);
     }
     return text;
 }
@@ -129,7 +176,8 @@ bool readGameInProgressText(std::string_view text, GameInProgress& game) {
                  read.gameNumber <= kHighestGameNumber && takeValue(text, "moved", moved) &&
                  readYesOrNo(moved, read.moved) && takeNumber(text, "undone", read.undone) && takeLine(text, line) &&
                  readAces(line, read.aceHomecells) && takeGamesPlayed(text, line, read.gamesPlayed) &&
-                 line == "moves" && readMoves(text, read.moves) && static_cast<size_t>(read.undone) <= read.moves.size();
+                 line == "moves" && readMoves(text, read.moves) && static_cast<size_t>(read.undone) <= read.moves.size() &&
+                 readRestartSide(text, read.restart);
     if (whole) {
         game = std::move(read);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,24 @@
 // whether a move was made in this game, as the history may be empty after the restart key.
 // "played" is the count of games played when the file was written: a stored game with every
 // card home is a win whose count a kill may have cut off, and the count says whether it did.
-// Files of an older version lack the line. A byte-order mark before the text and blank lines
+// Files of an older version lack the line. After the moves, a restart that can be undone or
+// made again adds the game on its other side, "before the restart" or "after the restart" and
+// then its own "moved", "undone", "aces" and "moves" lines; older files have none.
+// A byte-order mark before the text and blank lines
 // after it, which an editor may add, are let be.
+// The same game on the other side of a restart: as it stood before the restart, which Undo
+// brings back, or, once the restart is undone, as the restart had left it, which Redo brings
+// back. Its history as the game's own is kept.
+struct RestartSide {
+    bool before = true;
+    bool moved = false;
+    std::vector<PileMove> moves;
+    int32_t undone = 0;
+    std::vector<int32_t> aceHomecells;
+
+    bool operator==(const RestartSide&) const = default;
+};
+
 struct GameInProgress {
     int32_t gameNumber = 0;
     bool moved = false;
@@ -35,6 +52,7 @@ struct GameInProgress {
     int32_t undone = 0;
     std::vector<int32_t> aceHomecells;  // 0 to 3
     int32_t gamesPlayed = -1;           // -1 when the file does not say
+    std::optional<RestartSide> restart = std::nullopt;
 
     bool operator==(const GameInProgress&) const = default;
 };

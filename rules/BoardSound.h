@@ -10,4 +10,5 @@ enum class BoardSound : int32_t {
     card = 2,
     error = 4,
     gameWon = 6,
+    gameOver = 7,
 };

@@ -29,14 +29,20 @@ void GameBoard::checkWin() {
     BoardEvents& events = boardEvents();
     events.redrawBoard();
     events.pumpMessages();
-    countTheWin(settings);
+    if (playedBySolver) {
+        countGameGivenUp(settings);
+    } else {
+        countTheWin(settings);
+    }
     // A win reaches storage at once: nothing that happens later, not even a power cut, loses it.
     session.saveStatistics();
     // Only then is the game in progress let go. Until then it holds every card home and the
     // count of games played before the win, so a start after a kill anywhere in between counts
     // the win if the count did not reach storage, and never twice.
     storeHistory();
-    if (settings.wonList.iSize == wonListLimit) {
+    if (playedBySolver) {
+        events.showMessage("Played out by the solver: not counted as won.", "Game Over", BoardSound::gameOver, 2000);
+    } else if (settings.wonList.iSize == wonListLimit) {
         std::snprintf(messageBuffer, sizeof messageBuffer, "Congratulations.  You won %d unique games!!",
                       wonListLimit);
         events.showMessage(messageBuffer, "Game Over", BoardSound::gameWon, 4000);

@@ -1,5 +1,6 @@
 #include "rules/GameBoard.h"
 
+#include "persist/GameInProgress.h"
 #include "platform/Clock.h"
 #include "rules/Move.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "foundation/GArray.h"
 #include "foundation/GVector.h"
@@ -9,6 +10,7 @@
 
 class Move;
 struct GameInProgress;
+struct RestartSide;
 struct SettingsRecord;
 
 // Pile codes: a target of kind 0 is a cell (0 to 3 a freecell, 4 to 7 homecell 0 to 3), of
@@ -55,6 +57,10 @@ public:
     // Set while the moves of a stored game are made again: nothing flies, sounds or is shown.
     bool replayingStoredGame = false;
 
+    // Set while the solver plays the game out for the player: a win it makes is counted as a
+    // game given up, and its message says so.
+    bool playedBySolver = false;
+
     // Runs the move and, when it was carried out, records it, sends safe cards home and looks
     // for the win. Takes the move: it is stored in the history or destroyed.
     bool executeMove(Move* move);
@@ -67,6 +73,12 @@ public:
 
     // In state 4 with all 52 cards home: the win, its statistics and its message.
     void checkWin();
+
+    // The same game on the other side of a restart, while Undo (at the restarted deal) or Redo
+    // (just after that undo) can cross it; the game whose cards are dealt, to tell a restart
+    // from the deal of another number.
+    std::unique_ptr<RestartSide> restartSide;
+    int32_t dealtGame = -1;
 
     int32_t topRowY = 57;
     GVector<Move*> moveHistory{500};
@@ -113,6 +125,12 @@ private:
     void countStoredWin(const GameInProgress& stored);
 
     bool sendHomeFrom(int32_t kind, int32_t index);
+
+    // A restart keeps the game as it stood, so it can be undone; Redo then restarts again, the
+    // moves made after the restart still redoable. Neither counts anything.
+    std::unique_ptr<RestartSide> sideBeforeRestart();
+    void undoRestart();
+    void redoRestart();
 };
 
 // Made once at start-up; the game context lets it go when it ends.

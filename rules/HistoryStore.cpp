@@ -38,7 +38,18 @@ GameInProgress inProgress(const GameBoard& game, const SettingsRecord& settings)
             stored.aceHomecells.push_back(move.destination);
         }
     }
+    if (game.restartSide != nullptr) {
+        stored.restart = *game.restartSide;
+    }
     return stored;
+}
+
+RestartSide sideOf(const GameInProgress& game, bool before) {
+    return RestartSide{before, game.moved, game.moves, game.undone, game.aceHomecells};
+}
+
+GameInProgress gameOf(const RestartSide& side, const SettingsRecord& settings) {
+    return GameInProgress{settings.gameNumber, side.moved, side.moves, side.undone, side.aceHomecells, settings.gamesPlayed};
 }
 
 Card* cardOn(GameBoard& game, char pile) {
@@ -77,7 +88,7 @@ void GameBoard::storeHistory() {
     if (!settings.keptInStorage) {
         return;
     }
-    if (settings.state == AppState::won || (moveHistory.iSize == 0 && settings.noMoveYet != 0)) {
+    if (settings.state == AppState::won || (moveHistory.iSize == 0 && settings.noMoveYet != 0 && restartSide == nullptr)) {
         session.saveGameInProgress(nullptr);
         return;
     }
@@ -166,6 +177,9 @@ void GameBoard::resumeStoredGame() {
         return;
     }
     sourceKind = kNoPile;
+    if (stored.restart) {
+        restartSide = std::make_unique<RestartSide>(*stored.restart);
+    }
     // The undo hint stays: it is the run's, shown until the run's first move.
     if (stored.moved || !stored.moves.empty()) {
         settings.noMoveYet = 0;
@@ -174,4 +188,59 @@ void GameBoard::resumeStoredGame() {
     if (!stored.moves.empty()) {
         settings.state = AppState::playing;
     }
+}
+
+// A game in play with a move to bring back; at the restarted deal, the side it already keeps.
+std::unique_ptr<RestartSide> GameBoard::sideBeforeRestart() {
+    SettingsRecord& settings = sessionEvents().record();
+    if (dealtGame != settings.gameNumber) {
+        return nullptr;
+    }
+    if (moveHistory.iSize == 0 && restartSide != nullptr && restartSide->before) {
+        return std::move(restartSide);
+    }
+    if (settings.state != AppState::playing || moveHistory.iSize == 0) {
+        return nullptr;
+    }
+    GameInProgress standing = inProgress(*this, settings);
+    return std::make_unique<RestartSide>(sideOf(standing, true));
+}
+
+// The restarted game, its moves all undone, is kept for Redo; the game before the restart is
+// made again as a resumed one is, without a flight or a sound.
+void GameBoard::undoRestart() {
+    SettingsRecord& settings = sessionEvents().record();
+    bool inPlay = settings.state == AppState::playing || settings.state == AppState::dealing;
+    if (restartSide == nullptr || !restartSide->before || !inPlay) {
+        return;
+    }
+    RestartSide restarted = sideOf(inProgress(*this, settings), false);
+    GameInProgress before = gameOf(*restartSide, settings);
+    takeBackStoredMoves();
+    restartSide.reset();
+    if (!followStoredGame(before)) {
+        takeBackStoredMoves();
+        storeHistory();
+        return;
+    }
+    restartSide = std::make_unique<RestartSide>(std::move(restarted));
+    if (before.moved) {
+        settings.noMoveYet = 0;
+    }
+    settings.state = AppState::playing;
+    sourceKind = kNoPile;
+    storeHistory();
+}
+
+// As the restart key: the deal again, and the moves made after the restart made and undone.
+void GameBoard::redoRestart() {
+    SettingsRecord& settings = sessionEvents().record();
+    if (settings.state != AppState::playing) {
+        return;
+    }
+    GameInProgress restarted = gameOf(*restartSide, settings);
+    restartSide.reset();
+    newGame(true);
+    followStoredGame(restarted);
+    storeHistory();
 }

@@ -1,6 +1,16 @@
+#include "persist/GameInProgress.h"
 #include "rules/GameBoard.h"
 #include "rules/Move.h"
 #include "rules/SessionEvents.h"
+
+namespace {
+
+// The restart was undone last: Redo makes it again.
+bool redoRestarts(const GameBoard& game) {
+    return game.restartSide != nullptr && !game.restartSide->before;
+}
+
+}  // namespace
 
 void GameBoard::destroyHistory() {
     for (int32_t k = 0; k < storedMoves && k < moveHistory.iCapacity; ++k) {
@@ -14,6 +24,10 @@ void GameBoard::destroyHistory() {
 
 // The new move follows the current one; whatever was undone after it can no longer be redone.
 void GameBoard::recordMove(Move* move) {
+    // A restart undone is no longer made again by Redo.
+    if (redoRestarts(*this)) {
+        restartSide.reset();
+    }
     ++currentMove;
     for (int32_t k = currentMove; k < storedMoves && k < moveHistory.iCapacity; ++k) {
         delete moveHistory.iData[k];
@@ -73,16 +87,26 @@ void GameBoard::takeBackMove() {
     --currentMove;
 }
 
+// At the restarted deal, Undo takes the restart back.
 void GameBoard::undoMove() {
     if (currentMove < 0) {
+        undoRestart();
         return;
+    }
+    if (redoRestarts(*this)) {
+        restartSide.reset();
     }
     takeBackMove();
     storeHistory();
 }
 
 // Redo flies the cards again but plays no sound, runs no autoplay and looks for no win.
+// Just after a restart is undone, Redo restarts again.
 void GameBoard::redoMove() {
+    if (redoRestarts(*this)) {
+        redoRestart();
+        return;
+    }
     if (currentMove >= moveHistory.iSize - 1) {
         return;
     }

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "persist/GameInProgress.h"
 #include "persist/GameLists.h"
 #include "persist/RandomGameNumber.h"
 #include "platform/Clock.h"
@@ -62,7 +63,8 @@ void GameBoard::clearBoard() {
 
 // Card k of the shoe shuffled by the game number lies in column k mod 8.
 void GameBoard::dealCards() {
-    shoe->shuffle(static_cast<uint32_t>(sessionEvents().record().gameNumber));
+    dealtGame = sessionEvents().record().gameNumber;
+    shoe->shuffle(static_cast<uint32_t>(dealtGame));
     for (int32_t c = 0; shoe->nextIndex < shoe->cards.iSize; c = (c + 1) % kColumns) {
         GVector<Card*>& column = columns[c];
         column[column.iSize] = shoe->dealCard(1, 0);
@@ -73,6 +75,7 @@ void GameBoard::dealCards() {
 // that number. The deal it asks for makes the game in progress that run left again on it; a
 // restart asked for meanwhile deals from the start.
 void GameBoard::newGame(bool keepNumber) {
+    std::unique_ptr<RestartSide> before = keepNumber ? sideBeforeRestart() : nullptr;
     clearBoard();
     SettingsRecord& settings = sessionEvents().record();
     bool firstDeal = settings.state == AppState::dealRequested;
@@ -81,6 +84,7 @@ void GameBoard::newGame(bool keepNumber) {
     }
     settings.state = AppState::dealing;
     dealCards();
+    restartSide = std::move(before);
     if (firstDeal && !keepNumber) {
         resumeStoredGame();
     }
@@ -113,6 +117,8 @@ void GameBoard::startNewGame() {
 
 void GameBoard::restartGame() {
     SessionEvents& session = sessionEvents();
+    // Kept before the board is cleared, for the deal to take up.
+    restartSide = sideBeforeRestart();
     session.playSound(BoardSound::click);
     markStartedAfresh(session.record());
     clearBoard();

@@ -16,12 +16,15 @@
 #include "app/MainLoop.h"
 #include "app/SolverAdvice.h"
 #include "app/WindowProc.h"
+#include "persist/GameLists.h"
 #include "persist/SettingsRecord.h"
 #include "platform/Clock.h"
 #include "platform/KeyCodes.h"
 #include "platform/headless/Headless.h"
 #include "rules/GameBoard.h"
 #include "rules/MoveRules.h"
+#include "solver/HistoryPositions.h"
+#include "solver/Position.h"
 #include "ui/MenuBar.h"
 #include "tests/e2e/PlayHelpers.h"
 #include "tests/support/TestDeviceRoot.h"
@@ -29,6 +32,41 @@
 namespace {
 
 constexpr int32_t kUpArrow = 38;
+
+// Built to be lost: every card home but 8 to K of each suit, the kings in the freecells, a red
+// card on every column and nowhere to put it. With the king of hearts on column 7 instead, it
+// can still be won: "7d" loses it.
+void layOutALostGame(GameBoard& game, bool kingOfHeartsOnColumn7 = false) {
+    game.clearBoard();
+    for (int32_t suit = 0; suit < kHomecells; ++suit) {
+        for (int32_t rank = 0; rank < 7; ++rank) {
+            game.homecells[suit][rank] = cardOf(rank, suit);
+        }
+        game.freecells[suit] = cardOf(12, suit);
+    }
+    const char* columns[kColumns] = {"8C 9D", "8S 9H", "8D TD", "8H TH", "9C JD", "9S JH", "TC JS QC QD", "TS JC QS QH"};
+    for (int32_t c = 0; c < kColumns; ++c) {
+        for (const char* card = columns[c]; *card != 0; card += card[2] == 0 ? 2 : 3) {
+            int32_t rank = static_cast<int32_t>(std::string("A23456789TJQK").find(card[0]));
+            int32_t suit = static_cast<int32_t>(std::string("CDSH").find(card[1]));
+            game.columns[c][game.columns[c].iSize] = cardOf(rank, suit);
+        }
+    }
+    if (kingOfHeartsOnColumn7) {
+        game.columns[6][game.columns[6].iSize] = game.freecells[3];
+        game.freecells[3] = nullptr;
+    }
+}
+
+bool onLostList(int32_t gameNumber) {
+    const GVector<int32_t>& lost = settingsRecord().lostList;
+    for (int32_t k = 0; k < lost.iSize; ++k) {
+        if (lostGameNumber(lost.iData[k]) == gameNumber) {
+            return true;
+        }
+    }
+    return false;
+}
 
 class Keyboard : public WholeProgram {
 protected:
@@ -44,6 +82,22 @@ protected:
         ASSERT_EQ(settingsRecord().state, AppState::dealing);
         type("1");
         ASSERT_EQ(settingsRecord().state, AppState::playing);
+    }
+
+    // Frames until the play-out has made the move of that index, or until it has ended, its
+    // search on the thread included.
+    void playOutUpTo(int32_t move) {
+        for (int k = 0; k < 200000 && gameBoard().currentMove < move && advice().searching(); ++k) {
+            if (!advice().playingOut()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            runFrame();
+        }
+    }
+
+    void playOutToTheEnd() {
+        playOutUpTo(INT32_MAX);
+        ASSERT_FALSE(advice().searching());
     }
 
     // Frames until the solver has given an answer (its search runs on a thread of its own).
@@ -201,24 +255,7 @@ TEST_F(Keyboard, F1AnswersWhetherTheGameCanStillBeWon) {
     EXPECT_EQ(said.rfind("This game can still be won. ", 0), 0u) << said;
     EXPECT_NE(said.find(" moves to go."), std::string::npos) << said;
 
-    // Built to be lost: every card home but 8 to K of each suit, the kings in the freecells,
-    // a red card on every column and nowhere to put it.
-    GameBoard& game = gameBoard();
-    game.clearBoard();
-    for (int32_t suit = 0; suit < kHomecells; ++suit) {
-        for (int32_t rank = 0; rank < 7; ++rank) {
-            game.homecells[suit][rank] = cardOf(rank, suit);
-        }
-        game.freecells[suit] = cardOf(12, suit);
-    }
-    const char* columns[kColumns] = {"8C 9D", "8S 9H", "8D TD", "8H TH", "9C JD", "9S JH", "TC JS QC QD", "TS JC QS QH"};
-    for (int32_t c = 0; c < kColumns; ++c) {
-        for (const char* card = columns[c]; *card != 0; card += card[2] == 0 ? 2 : 3) {
-            int32_t rank = static_cast<int32_t>(std::string("A23456789TJQK").find(card[0]));
-            int32_t suit = static_cast<int32_t>(std::string("CDSH").find(card[1]));
-            game.columns[c][game.columns[c].iSize] = cardOf(rank, suit);
-        }
-    }
+    layOutALostGame(gameBoard());
     press(key::f1);
     waitForAnswers(2);
     EXPECT_EQ(advice().lastMessage(), "No way to win from here.");
@@ -249,6 +286,122 @@ TEST_F(Keyboard, HintsFollowedWinTheGame) {
     EXPECT_GT(hints, 40);
 }
 
+// F5 plays the game to its end from the deal, and from where a key stopped it; the game
+// the solver won counts as one given up.
+TEST_F(Keyboard, PlayItOutWinsAndCountsAGameNotWon) {
+    for (int32_t number : {1, 2, 5, 617}) {
+        SCOPED_TRACE(number);
+        SettingsRecord& settings = settingsRecord();
+        settings.gameNumber = number;
+        dealByKeys();
+        int32_t played = settings.gamesPlayed;
+        int32_t won = settings.gamesWon;
+        settings.currentStreak = 3;
+        press(key::f5);
+        playOutUpTo(6);
+        ASSERT_GE(gameBoard().currentMove, 6);
+        int32_t stoppedAt = gameBoard().currentMove;
+        press('5');  // stops it, and selects nothing
+        ASSERT_FALSE(advice().playingOut());
+        EXPECT_EQ(gameBoard().sourceKind, kNoPile);
+        for (int k = 0; k < 40; ++k) {
+            runFrame();
+        }
+        EXPECT_EQ(gameBoard().currentMove, stoppedAt);
+        press(key::f5);  // from the middle
+        playOutToTheEnd();
+        EXPECT_EQ(settings.state, AppState::won);
+        EXPECT_EQ(settings.gamesPlayed, played + 1);
+        EXPECT_EQ(settings.gamesWon, won);
+        EXPECT_EQ(settings.currentStreak, 0);
+        EXPECT_TRUE(onLostList(number));
+    }
+}
+
+// A press of the stylus stops it too, and is no tap: nothing is picked up or dragged.
+TEST_F(Keyboard, APressStopsThePlayOut) {
+    dealByKeys();
+    press(key::f5);
+    playOutUpTo(2);
+    ASSERT_GE(gameBoard().currentMove, 2);
+    int32_t stoppedAt = gameBoard().currentMove;
+    tapThroughFrames(pilePoint('1', nullptr));
+    EXPECT_FALSE(advice().playingOut());
+    for (int k = 0; k < 40; ++k) {
+        runFrame();
+    }
+    EXPECT_EQ(gameBoard().currentMove, stoppedAt);
+    EXPECT_EQ(gameBoard().sourceKind, kNoPile);
+    EXPECT_EQ(settingsRecord().state, AppState::playing);
+}
+
+// Where no win is found, F5 says so as F1 does, and F6 looks back to the deal first; neither
+// leaves anything running.
+TEST_F(Keyboard, PlayItOutAndBackToWinnableSaySoWhereNoWinIsFound) {
+    struct Case {
+        int32_t key;
+        const char* said;
+    };
+    dealByKeys();
+    int32_t answers = 0;
+    for (Case asked : {Case{key::f5, "No way to win from here."}, Case{key::f6, "No win found, even from the deal."}}) {
+        layOutALostGame(gameBoard());
+        press(asked.key);
+        waitForAnswers(++answers);
+        EXPECT_EQ(advice().lastMessage(), asked.said);
+        EXPECT_FALSE(advice().searching());
+    }
+}
+
+// F6 takes a lost game back to the latest position that can be won, and the moves taken back
+// can be made again; from a game that can be won it changes nothing.
+TEST_F(Keyboard, BackToWinnableTakesBackToWhereTheGameCanBeWon) {
+    dealByKeys();
+    GameBoard& game = gameBoard();
+    press(key::f6);
+    waitForAnswers(1);
+    EXPECT_EQ(advice().lastMessage().rfind("This game can still be won. ", 0), 0u) << advice().lastMessage();
+    EXPECT_EQ(game.currentMove, -1);
+
+    layOutALostGame(game, true);
+    Position canBeWon = positionOf(game);
+    type("7d");
+    ASSERT_EQ(game.currentMove, 0);
+    Position lost = positionOf(game);
+    press(key::f6);
+    waitForAnswers(2);
+    EXPECT_EQ(advice().lastMessage(), "Took back 1 move.");
+    EXPECT_TRUE(positionOf(game) == canBeWon);
+    EXPECT_EQ(game.moveHistory.iSize, 1);
+    press(key::right);  // the redo
+    EXPECT_TRUE(positionOf(game) == lost);
+    press(key::f6);
+    waitForAnswers(3);
+    press(key::f5);  // the way back found the line: played out at once
+    EXPECT_TRUE(advice().playingOut());
+    playOutToTheEnd();
+    EXPECT_EQ(settingsRecord().state, AppState::won);
+}
+
+// The positions the way back asks about are those the undo passes through, over a game with
+// every kind of move: runs between columns, cards home by hand and by autoplay.
+TEST_F(Keyboard, TheWayBackPassesThroughTheHistorysPositions) {
+    dealByKeys();
+    GameBoard& game = gameBoard();
+    std::vector<std::string> moves = gameOneSolution();
+    for (size_t k = 0; k + 5 < moves.size(); ++k) {
+        type(moves[k]);
+    }
+    ASSERT_EQ(settingsRecord().state, AppState::playing);
+    std::vector<Position> way = positionsOfHistory(game);
+    ASSERT_EQ(way.size(), static_cast<size_t>(game.currentMove + 2));
+    while (game.currentMove >= 0) {
+        ASSERT_TRUE(positionOf(game) == way[game.currentMove + 1]) << "after move " << game.currentMove;
+        game.undoMove();
+    }
+    EXPECT_TRUE(positionOf(game) == way.front());
+}
+
 // The question is about the position it was asked in: a move made before the answer came
 // cancels the search, and nothing is shown.
 TEST_F(Keyboard, AMoveBeforeTheAnswerCancelsTheQuestion) {
@@ -269,6 +422,25 @@ TEST_F(Keyboard, AMoveBeforeTheAnswerCancelsTheQuestion) {
     }
     EXPECT_FALSE(advice().searching());
     EXPECT_EQ(advice().answersGiven(), 0);
+}
+
+// The way back is asked about the game as F6 found it: a move made meanwhile ends it, and
+// nothing is taken back or said.
+TEST_F(Keyboard, AMoveOnTheWayBackEndsIt) {
+    settingsRecord().gameNumber = 275627;  // a deal the search needs long for
+    dealByKeys();
+    press(key::f6);
+    ASSERT_TRUE(advice().searching());
+    type("1a");
+    int32_t moved = gameBoard().currentMove;
+    ASSERT_GE(moved, 0);
+    for (int k = 0; k < 50 && advice().searching(); ++k) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        runFrame();
+    }
+    EXPECT_FALSE(advice().searching());
+    EXPECT_EQ(advice().answersGiven(), 0);
+    EXPECT_EQ(gameBoard().currentMove, moved);
 }
 
 // The threads of this process, as the system counts them.

@@ -483,14 +483,14 @@ TEST_F(MenuKeys, PageDownAndPageUpTurnTheHelpsPagesRoundAndEnterIsOk) {
     auto* help = dynamic_cast<PagedTextPanel*>(bar().activePanel);
     ASSERT_NE(help, nullptr);
     ASSERT_EQ(help->title, "Help");
-    ASSERT_EQ(help->pageCount, 2);
+    ASSERT_EQ(help->pageCount, 3);
     keys({key::pageDown});
     EXPECT_EQ(help->page, 1);
     EXPECT_EQ(std::string(help->lines[18]), "%%Desktop keys");
-    keys({key::pageDown});
+    keys({key::pageDown, key::pageDown});
     EXPECT_EQ(help->page, 0);
     keys({key::pageUp});
-    EXPECT_EQ(help->page, 1);
+    EXPECT_EQ(help->page, 2);
     keys({key::enter});
     EXPECT_EQ(bar().activePanel, nullptr);
 }

@@ -595,14 +595,110 @@ TEST_F(Resume, AGameRestartedByTheKeyStillCountsAsMovedIn) {
             leave(Way::killed);
         },
         testing::KilledBySignal(SIGKILL), "");
-    EXPECT_EQ(kept(kStoredGame),
-              "Korvalis Freecell: the game in progress\ngame 1\nmoved yes\nundone 0\naces\nplayed 0\nmoves\n");
+    // The restart can be undone: the game before it, the move and autoplay's, is kept too.
+    EXPECT_EQ(kept(kStoredGame), "Korvalis Freecell: the game in progress\ngame 1\nmoved yes\nundone 0\naces\nplayed 0\nmoves\n"
+                                 "before the restart\nmoved yes\nundone 0\naces 1 2\nmoves\n1h\n7h\n");
     beginRun(context);
     std::unique_ptr<GameContext> owned(context);
     startPlaying();
     EXPECT_EQ(gameBoard().currentMove, -1);
     newGameByMenu();
     EXPECT_EQ(figures(), "played 1 won 0 streak 0 longest 0 won list lost list 1");
+}
+
+struct Restarting {
+    bool byMenu;
+    bool quitBetween;
+    const char* name;
+};
+
+void PrintTo(const Restarting& restarting, std::ostream* out) {
+    *out << restarting.name;
+}
+
+class RestartUndone : public Resume, public testing::WithParamInterface<Restarting> {
+protected:
+    // The history as the undo and redo see it: where it stands and how far it goes.
+    static std::string history() {
+        const GameBoard& game = gameBoard();
+        return boardText() + "at " + std::to_string(game.currentMove) + " of " + std::to_string(game.moveHistory.iSize);
+    }
+};
+
+// A restart by the key or the menu, on a game with undone moves, is taken back by Undo to the
+// board and history it left, also in a run after a quit; Redo then restarts again, and the
+// moves that were undone are still there to redo. Nothing is counted.
+TEST_P(RestartUndone, UndoBringsBackTheGameAsItStoodAndRedoRestartsAgain) {
+    const Restarting restarting = GetParam();
+    GameContext* context = nullptr;
+    auto playAndRestart = [&] {
+        beginRun(context);
+        playAndUndo(2);
+        keep("history", history());
+        keep("figures", figures());
+        if (restarting.byMenu) {
+            tapThroughFrames(Point(20, 10));  // "Game"
+            tapThroughFrames(Point(20, 46));  // "Restart"
+        } else {
+            pressKey(key::up);
+        }
+        runFrame();
+    };
+    if (restarting.quitBetween) {
+        EXPECT_EXIT(
+            {
+                playAndRestart();
+                leave(Way::killed);
+            },
+            testing::KilledBySignal(SIGKILL), "");
+        beginRun(context);
+        startPlaying();
+    } else {
+        playAndRestart();
+    }
+    std::unique_ptr<GameContext> owned(context);
+    GameBoard& game = gameBoard();
+    ASSERT_EQ(boardText(), kept("dealt"));
+    ASSERT_EQ(game.moveHistory.iSize, 0);
+
+    pressKey(key::left);
+    EXPECT_EQ(history(), kept("history"));
+    EXPECT_EQ(settingsRecord().state, AppState::playing);
+    pressKey(key::right);
+    EXPECT_EQ(boardText(), kept("dealt"));
+    EXPECT_EQ(game.currentMove, -1);
+    pressKey(key::left);
+    EXPECT_EQ(history(), kept("history"));
+
+    pressKey(key::left);  // a move of the game before the restart: Redo now redoes moves
+    for (int k = 0; k < 3; ++k) {
+        pressKey(key::right);
+    }
+    EXPECT_EQ(boardText(), kept("played board"));
+    EXPECT_EQ(figures(), kept("figures"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, RestartUndone,
+                         testing::Values(Restarting{false, false, "ByTheKey"}, Restarting{true, false, "ByTheMenu"},
+                                         Restarting{false, true, "ByTheKeyThenAQuit"},
+                                         Restarting{true, true, "ByTheMenuThenAQuit"}),
+                         [](const testing::TestParamInfo<Restarting>& info) { return std::string(info.param.name); });
+
+// Select Game deals another number by the restart: that is no restart Undo takes back.
+TEST_F(Resume, AnotherGameChosenIsNoRestartToUndo) {
+    GameContext* context = nullptr;
+    beginRun(context);
+    std::unique_ptr<GameContext> owned(context);
+    playAndUndo(0);
+    settingsRecord().gameNumber = 2;
+    gameBoard().restartGame();
+    runFrame();
+    std::string chosen = boardText();
+    EXPECT_EQ(kept(kStoredGame).find("before the restart"), std::string::npos) << kept(kStoredGame);
+    pressKey(key::left);
+    EXPECT_EQ(boardText(), chosen);
+    EXPECT_EQ(gameBoard().moveHistory.iSize, 0);
+    EXPECT_FALSE(anyCopyKeptAside());
 }
 
 // The files a run saves, by their names under the root.

@@ -44,7 +44,7 @@ TEST(PanelTexts, TheHelpFitsOnePageWithTheArrowsInTheKeyLegend) {
     EXPECT_EQ(std::string(panel.lines[7]), "%%Strategy");
 }
 
-// The hardware keys' page stays as it is; the desktop's keys fill the second page, and a build
+// The hardware keys' page stays as it is; the desktop's keys begin the second page, and a build
 // without advice or full screen leaves out F1 and F2 or F11. The page's buttons come first on
 // the second page where the page has them.
 TEST(PanelTexts, TheDesktopKeysFollowTheHardwareKeysOnASecondPage) {
@@ -54,7 +54,8 @@ TEST(PanelTexts, TheDesktopKeysFollowTheHardwareKeysOnASecondPage) {
             for (bool pageButtons : {true, false}) {
                 std::string text = helpWithDesktopKeys(advice, fullScreen, pageButtons);
                 PagedTextPanel panel("Help", text.c_str());
-                ASSERT_EQ(panel.pageCount, pageButtons ? 3 : 2);
+                // With the solver's keys, or the page's buttons, the keys run on to a third page.
+                ASSERT_EQ(panel.pageCount, pageButtons || advice ? 3 : 2);
                 for (int32_t i = 0; i < 18; ++i) {
                     EXPECT_EQ(std::string(panel.lines[i]), i < handheld.lines.iSize ? handheld.lines[i] : "") << i;
                 }
@@ -64,11 +65,14 @@ TEST(PanelTexts, TheDesktopKeysFollowTheHardwareKeysOnASecondPage) {
                 }
                 EXPECT_EQ(text.find("F1 ") != std::string::npos, advice);
                 EXPECT_EQ(text.find("F2 ") != std::string::npos, advice);
+                EXPECT_EQ(text.find("F5 ") != std::string::npos, advice);
+                EXPECT_EQ(text.find("F6 ") != std::string::npos, advice);
                 EXPECT_EQ(text.find("F11 ") != std::string::npos, fullScreen);
                 EXPECT_NE(text.find("F10 "), std::string::npos);
                 EXPECT_NE(text.find("%%Drag and drop"), std::string::npos);
                 EXPECT_NE(text.find("\nDouble-click "), std::string::npos);
-                for (const char* button : {"\nUndo ", "\nRedo ", "\nRestart ", "\nHint ", "\nCan I still win? "}) {
+                for (const char* button : {"\nUndo ", "\nRedo ", "\nRestart ", "\nHint ", "\nCan I still win? ", "\nPlay it out ",
+                                           "\nBack to a win "}) {
                     EXPECT_EQ(text.find(button) != std::string::npos, pageButtons) << button;
                 }
             }

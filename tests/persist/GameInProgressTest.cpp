@@ -69,6 +69,53 @@ TEST(GameInProgressText, KeepsTheCountOfGamesPlayedWhenItIsKnown) {
     EXPECT_EQ(read.gamesPlayed, -1);
 }
 
+const char* const kRestarted =
+    "Korvalis Freecell: the game in progress\n"
+    "game 617\n"
+    "moved yes\n"
+    "undone 0\n"
+    "aces\n"
+    "moves\n"
+    "before the restart\n"
+    "moved yes\n"
+    "undone 1\n"
+    "aces 2\n"
+    "moves\n"
+    "3a\n"
+    "3h\n";
+
+// The other side of a restart follows the moves, before or after it; a file without one, as
+// an older version wrote, reads as a game with none.
+TEST(GameInProgressText, KeepsTheGameOnTheOtherSideOfARestart) {
+    GameInProgress restarted{617, true, {}, 0, {}};
+    restarted.restart = RestartSide{true, true, {{'3', 'a'}, {'3', 'h'}}, 1, {1}};
+    EXPECT_EQ(gameInProgressText(restarted), kRestarted);
+    for (bool before : {true, false}) {
+        restarted.restart->before = before;
+        GameInProgress read;
+        ASSERT_TRUE(readGameInProgressText(gameInProgressText(restarted) + "\n", read));
+        EXPECT_EQ(read, restarted);
+    }
+    GameInProgress read;
+    ASSERT_TRUE(readGameInProgressText(kWritten, read));
+    EXPECT_FALSE(read.restart.has_value());
+
+    const std::string whole = kRestarted;
+    const std::string damaged[] = {
+        whole + "before the restart\n",
+        whole + "before the restart\nmoved yes\nundone 0\naces\nmoves\n",
+        whole.substr(0, whole.rfind("moves\n")),
+        std::string(kWritten) + "\nbefore the restart\n",
+        std::string(kWritten).replace(std::string(kWritten).find("3h\n"), 3, "restarted\n"),
+    };
+    for (const std::string& text : damaged) {
+        EXPECT_FALSE(readGameInProgressText(text, read)) << text;
+    }
+    std::string undoneTooMany = whole;
+    undoneTooMany.replace(undoneTooMany.find("undone 1"), 8, "undone 3");
+    EXPECT_FALSE(readGameInProgressText(undoneTooMany, read));
+}
+
 // Each text is the written one with one line changed, or cut short.
 TEST(GameInProgressText, RefusesWhatItCouldNotHaveWritten) {
     const std::string whole = kWritten;

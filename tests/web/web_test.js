@@ -5,7 +5,8 @@
 // solver does; a touch and the page's buttons do what a click and the keys do, a reload keeps the
 // game number and the statistics, a reload offline still starts the game, and a second tab
 // leaves the game to the first. On a phone the buttons keep their place when it is turned, and
-// hints alone win a game, through a reload in the middle. With the storage's quota too small
+// hints alone win a game, through a reload in the middle; the solver's buttons take a game back
+// to a win and play it out. With the storage's quota too small
 // for the game's files the page still plays and says so once. A solver that cannot load
 // answers that no answer was found; without the browser's locks a claim in the page's storage
 // keeps one game at a time; the site's data cleared while playing is stored again at the next
@@ -380,7 +381,7 @@ async function checkButtons(page, how) {
             `${how}: the button "${label}" is off the screen`);
         boxes.push(box);
     }
-    check(boxes.length === 5, `${how}: ${boxes.length} buttons`);
+    check(boxes.length === 7, `${how}: ${boxes.length} buttons`);
     // Each label lies inside its button's border.
     const spilt = await page.evaluate(() => [...document.querySelectorAll('#buttons button')].filter((button) => {
         const range = document.createRange();
@@ -392,8 +393,10 @@ async function checkButtons(page, how) {
             text.bottom > box.bottom - border;
     }).map((button) => button.textContent));
     check(spilt.length === 0, `${how}: the labels ${spilt.join(', ')} run out of their buttons`);
+    // In reading order: along a row, then the next row below.
     for (let k = 1; k < boxes.length; ++k) {
-        check(upright ? boxes[k].x > boxes[k - 1].x : boxes[k].y > boxes[k - 1].y, `${how}: the buttons are out of order`);
+        const along = Math.abs(boxes[k].y - boxes[k - 1].y) < 1 && boxes[k].x > boxes[k - 1].x;
+        check(along || boxes[k].y >= boxes[k - 1].y + boxes[k - 1].height, `${how}: the buttons are out of order`);
     }
 }
 
@@ -500,15 +503,21 @@ async function checkResumedBoard(page, left, failure) {
     check(differing === 0 && back.includes(kUndoHintColour), `${failure} (${differing} pixels differ)`);
 }
 
+// The game on a phone, played by finger up to its step "moved".
+async function phoneGameMovedIn(browser, port, errors, label) {
+    const context = await browser.newContext(kPhone);
+    context.port = port;
+    const { page, expected } = await openGame(context, label, errors);
+    const moved = expected.steps.findIndex((step) => step.frame === 'moved');
+    await playSteps(page, { ...expected, steps: expected.steps.slice(0, moved + 1) }, true, label);
+    return { context, page, expected };
+}
+
 // Game > Exit by finger: the page says the game is kept in place of the board, so no menu stays
 // drawn, with no error on the console, and its button starts the game again on the same board
 // (with the undo hint a resumed run shows).
 async function exitAndComeBack(browser, port, errors) {
-    const context = await browser.newContext(kPhone);
-    context.port = port;
-    const { page, expected } = await openGame(context, 'exit', errors);
-    const moved = expected.steps.findIndex((step) => step.frame === 'moved');
-    await playSteps(page, { ...expected, steps: expected.steps.slice(0, moved + 1) }, true, 'exit');
+    const { context, page, expected } = await phoneGameMovedIn(browser, port, errors, 'exit');
     const board = await settledHash(page);
     const left = await canvasPixels(page);
     await tap(page, expected.menus.Game, true);
@@ -525,6 +534,32 @@ async function exitAndComeBack(browser, port, errors) {
     await tap(page, expected.steps.find((step) => step.frame === 'dealt').tap, true);
     await settledHash(page);
     await checkResumedBoard(page, left, 'starting again after Exit did not bring back the board');
+    await context.close();
+}
+
+// The solver's two buttons by thumb, in a game with moves made: "Back to a win" says the game
+// can still be won and leaves the board as it was; "Play it out" plays it to the end, and the
+// game is counted as played, not won.
+async function playItOutByThumb(browser, port, errors) {
+    const { context, page } = await phoneGameMovedIn(browser, port, errors, 'play it out');
+    const board = await settledHash(page);
+    await pressKey(page, 117, true);
+    await boxCameAndWent(page, board, 'back to a win');
+    const registry = async () => {
+        await page.evaluate(() => Module.web.saved());
+        return page.evaluate(() => new TextDecoder().decode(Module.web.readDeviceFile('registry.reg')));
+    };
+    const before = await registry();
+    await pressKey(page, 116, true);
+    const until = Date.now() + kWaitMilliseconds;
+    let after = before;
+    while (registryNumber(after, 'GamesPlayed') === registryNumber(before, 'GamesPlayed') && Date.now() < until) {
+        await page.waitForTimeout(100);
+        after = await registry();
+    }
+    check(registryNumber(after, 'GamesPlayed') === registryNumber(before, 'GamesPlayed') + 1,
+        'Play it out did not end the game');
+    check(registryNumber(after, 'GamesWon') === registryNumber(before, 'GamesWon'), 'the game played out counted as won');
     await context.close();
 }
 
@@ -696,6 +731,7 @@ async function main() {
         mouse: mouseGame,
         touch: touchGame,
         exit: exitAndComeBack,
+        playout: playItOutByThumb,
         storage: fullStorage,
         solver: (browser, port, errors) => brokenSolver(browser, path.resolve(site), errors),
         locks: withoutLocks,

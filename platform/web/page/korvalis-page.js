@@ -12,8 +12,8 @@
     // window messages the desktop's events become.
     const kEvent = { pressed: 1, released: 2, moved: 3, keyDown: 4, keyUp: 5, hidden: 6, shown: 7, comeForward: 8 };
 
-    // Keys the game reads that the browser would otherwise act on (scroll, find, leave full screen).
-    const kKeptKeys = new Set([8, 13, 19, 27, 32, 33, 34, 37, 38, 39, 40, 114, 115, 121]);
+    // Keys the game reads that the browser would otherwise act on (scroll, find, reload, leave full screen).
+    const kKeptKeys = new Set([8, 13, 19, 27, 32, 33, 34, 37, 38, 39, 40, 114, 115, 116, 117, 121]);
 
     const element = (id) => document.getElementById(id);
 
@@ -78,13 +78,13 @@
         }
     }
 
-    // The handheld's buttons take the room the board leaves: on a touch screen a bar along the
-    // bottom when upright and along the right side when turned, on a desktop a slim row just
-    // below the board. Their thickness in CSS pixels: 48 for a button and 8 around it, 4 in the
-    // slim row.
-    const kBar = 64;
+    // The handheld's buttons and the solver's take the room the board leaves: on a touch screen
+    // a bar of two rows along the bottom when upright and of two columns along the right side
+    // when turned, on a desktop a slim row just below the board. Their thickness in CSS pixels:
+    // 48 for a button row and 8 around each, 96 for a button column, 4 in the slim row.
+    const kBar = 120;
     const kSlimBar = 56;
-    const kSideBar = 120;
+    const kSideBar = 208;
 
     function barPlace(width, height) {
         const touch = window.matchMedia('(pointer: coarse)').matches;
