@@ -53,7 +53,6 @@ void animateCardMove(Card* card, Point from, Point to, int32_t frames) {
     double step = 1.0 / frames;
     for (int32_t t = 0; t <= frames; ++t) {
         uint32_t start = GetTickCount();
-        gameBoard().frameTime = start;
         double f = step * t;
         auto y = static_cast<int32_t>(from.y + (to.y - from.y) * f);
         auto x = static_cast<int32_t>(from.x + (to.x - from.x) * f);

@@ -9,6 +9,7 @@
 class GameSession : public SessionEvents {
 public:
     SettingsRecord& record() override;
+    int32_t randomGameNumber() override;
     void playSound(BoardSound sound) override;
     void saveStatistics() override;
     void saveGameInProgress(const GameInProgress* game) override;

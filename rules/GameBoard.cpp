@@ -1,6 +1,5 @@
 #include "rules/GameBoard.h"
 
-#include "platform/Clock.h"
 #include "rules/Move.h"
 
 namespace {
@@ -9,7 +8,7 @@ GameBoard* gBoard = nullptr;
 
 }  // namespace
 
-GameBoard::GameBoard() : shoe(new PokerShoe(1)), frameTime(GetTickCount()) {}
+GameBoard::GameBoard() : shoe(new PokerShoe(1)) {}
 
 GameBoard::~GameBoard() {
     destroyHistory();

@@ -82,7 +82,6 @@ public:
     int32_t sourceIndex = 0;
     int32_t wonListLimit = 500;
     int32_t lostListLimit = 500;
-    uint32_t frameTime = 0;
     uint32_t startTime = 0;  // when start-up finished: the splash counts from it
     char messageBuffer[200] = {};
 
@@ -119,9 +118,6 @@ private:
 void createGameBoard();
 void destroyGameBoard();
 GameBoard& gameBoard();
-
-// A game number drawn with the generator seeded from the clock.
-int32_t chooseRandomGameNumber();
 
 // The current game won: it goes on the won list, and it was played, won and lengthens the
 // streak. The caller saves it.

@@ -142,7 +142,7 @@ void GameBoard::countStoredWin(const GameInProgress& stored) {
         countTheWin(settings);
     }
     takeBackStoredMoves();
-    dealAgainAs(chooseRandomGameNumber());
+    dealAgainAs(session.randomGameNumber());
     session.saveStatistics();
 }
 

@@ -1,9 +1,6 @@
 #include <cstdlib>
 
 #include "persist/GameLists.h"
-#include "persist/RandomGameNumber.h"
-#include "platform/Clock.h"
-#include "platform/Random.h"
 #include "rules/BoardEvents.h"
 #include "rules/GameBoard.h"
 #include "rules/SessionEvents.h"
@@ -32,11 +29,6 @@ void pruneGameLists(SettingsRecord& settings, int32_t wonLimit, int32_t lostLimi
 }
 
 }  // namespace
-
-int32_t chooseRandomGameNumber() {
-    crt::srand(GetTickCount());
-    return drawRandomGameNumber();
-}
 
 void GameBoard::resetPileCodes() {
     targetKind = kColumnPile;
@@ -77,7 +69,7 @@ void GameBoard::newGame(bool keepNumber) {
     SettingsRecord& settings = sessionEvents().record();
     bool firstDeal = settings.state == AppState::dealRequested;
     if (!keepNumber && !firstDeal) {
-        settings.gameNumber = chooseRandomGameNumber();
+        settings.gameNumber = sessionEvents().randomGameNumber();
     }
     settings.state = AppState::dealing;
     dealCards();
@@ -126,7 +118,7 @@ void GameBoard::exitGame() {
     SettingsRecord& settings = session.record();
     session.playSound(BoardSound::click);
     if (settings.state == AppState::won) {
-        settings.gameNumber = chooseRandomGameNumber();
+        settings.gameNumber = sessionEvents().randomGameNumber();
     }
     session.saveStatistics();
     session.exitProgram();

@@ -16,6 +16,9 @@ public:
     // The state, the options, the statistics and the game lists the rules play by and change.
     virtual SettingsRecord& record() = 0;
 
+    // A game number for a new deal, drawn from the clock.
+    virtual int32_t randomGameNumber() = 0;
+
     // Played when the record's sounds are on.
     virtual void playSound(BoardSound sound) = 0;
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "persist/RandomGameNumber.h"
 #include "persist/SettingsRecord.h"
 #include "rules/SessionEvents.h"
 
@@ -12,6 +13,7 @@ namespace cli {
 class CliSession : public SessionEvents {
 public:
     SettingsRecord& record() override { return settingsRecord(); }
+    int32_t randomGameNumber() override { return chooseRandomGameNumber(); }
     void playSound(BoardSound) override {}
     void saveStatistics() override {}
     void saveGameInProgress(const GameInProgress*) override {}
