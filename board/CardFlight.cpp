@@ -1,5 +1,6 @@
 #include "board/CardFlight.h"
 
+#include "board/CardDrawing.h"
 #include "board/CardSprite.h"
 #include "board/CardThemeSet.h"
 #include "graphics/Surface.h"
@@ -24,7 +25,7 @@ void paintSprite(CardSprite& sprite, Card& card) {
         image.pixels[k] = sprite.keyColour;
     }
     sprite.hasSaved = false;
-    card.draw(image, cardThemeSet(), 0, 0, 0, 0);
+    drawCardPicture(card, image, cardThemeSet(), 0, 0, 0, 0);
 }
 
 void waitForFrame(uint32_t start) {
