@@ -1,5 +1,6 @@
 #pragma once
 
+#include "persist/SettingsRecordFields.h"
 #include "rules/SessionEvents.h"
 #include "sound/SoundId.h"
 

@@ -9,7 +9,7 @@
 
 class Move;
 struct GameInProgress;
-struct SettingsRecord;
+struct GameRecord;
 
 // Pile codes: a target of kind 0 is a cell (0 to 3 a freecell, 4 to 7 homecell 0 to 3), of
 // kind 1 a column (0 to 7); a source of kind -1 is nothing, 0 a freecell, 1 a column.
@@ -121,8 +121,8 @@ GameBoard& gameBoard();
 
 // The current game won: it goes on the won list, and it was played, won and lengthens the
 // streak. The caller saves it.
-void countTheWin(SettingsRecord& settings);
+void countTheWin(GameRecord& settings);
 
 // The current game, given up after a move, counts as lost: it goes on the lost list unless it
 // is listed already, it was played, and the streak ends. The caller saves it.
-void countGameGivenUp(SettingsRecord& settings);
+void countGameGivenUp(GameRecord& settings);

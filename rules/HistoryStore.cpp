@@ -26,7 +26,7 @@ PileMove pileMoveOf(const Move& move) {
 
 // The history from the deal on has each homecell's first card, its ace, arrive in its first
 // move there.
-GameInProgress inProgress(const GameBoard& game, const SettingsRecord& settings) {
+GameInProgress inProgress(const GameBoard& game, const GameRecord& settings) {
     GameInProgress stored{settings.gameNumber, settings.noMoveYet == 0, {}, game.moveHistory.iSize - 1 - game.currentMove,
                           {}, settings.gamesPlayed};
     for (int32_t k = 0; k < game.moveHistory.iSize; ++k) {
@@ -73,7 +73,7 @@ Move* storedMove(GameBoard& game, PileMove pile, const std::vector<int32_t>& ace
 
 void GameBoard::storeHistory() {
     SessionEvents& session = sessionEvents();
-    const SettingsRecord& settings = session.record();
+    const GameRecord& settings = session.record();
     if (!settings.keptInStorage) {
         return;
     }
@@ -110,7 +110,7 @@ void GameBoard::takeBackStoredMoves() {
 
 // The deal of another number in place of the one on the board.
 void GameBoard::dealAgainAs(int32_t gameNumber) {
-    SettingsRecord& settings = sessionEvents().record();
+    GameRecord& settings = sessionEvents().record();
     if (gameNumber != settings.gameNumber) {
         settings.gameNumber = gameNumber;
         clearBoard();
@@ -137,7 +137,7 @@ bool GameBoard::followStoredGame(const GameInProgress& stored) {
 // only that win's save did; the next game is dealt, as a run that left after a win deals one.
 void GameBoard::countStoredWin(const GameInProgress& stored) {
     SessionEvents& session = sessionEvents();
-    SettingsRecord& settings = session.record();
+    GameRecord& settings = session.record();
     if (stored.gamesPlayed < 0 || stored.gamesPlayed == settings.gamesPlayed) {
         countTheWin(settings);
     }
@@ -148,7 +148,7 @@ void GameBoard::countStoredWin(const GameInProgress& stored) {
 
 void GameBoard::resumeStoredGame() {
     SessionEvents& session = sessionEvents();
-    SettingsRecord& settings = session.record();
+    GameRecord& settings = session.record();
     GameInProgress stored;
     StoredGame found = settings.keptInStorage ? session.loadGameInProgress(stored) : StoredGame::none;
     if (found == StoredGame::none) {

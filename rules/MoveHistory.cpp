@@ -44,7 +44,7 @@ bool GameBoard::carryOutMove(Move* move) {
         return false;
     }
     SessionEvents& session = sessionEvents();
-    SettingsRecord& settings = session.record();
+    GameRecord& settings = session.record();
     bool carried = settings.state == AppState::playing && move->execute();
     carryWithoutFlight = false;
     if (carried) {

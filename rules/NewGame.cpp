@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "persist/GameLists.h"
+#include "rules/GameLists.h"
 #include "rules/BoardEvents.h"
 #include "rules/GameBoard.h"
 #include "rules/SessionEvents.h"
@@ -8,7 +8,7 @@
 namespace {
 
 // A game abandoned in play counts no further towards the streak.
-void markStartedAfresh(SettingsRecord& settings) {
+void markStartedAfresh(GameRecord& settings) {
     if (settings.state == AppState::playing) {
         settings.currentStreak = 0;
     }
@@ -18,7 +18,7 @@ void markStartedAfresh(SettingsRecord& settings) {
 
 // After the 500th distinct win both lists start again; a lost list over its limit loses its
 // oldest entry.
-void pruneGameLists(SettingsRecord& settings, int32_t wonLimit, int32_t lostLimit) {
+void pruneGameLists(GameRecord& settings, int32_t wonLimit, int32_t lostLimit) {
     if (settings.wonList.iSize == wonLimit) {
         settings.wonList.setSize(0);
         settings.lostList.setSize(0);
@@ -66,7 +66,7 @@ void GameBoard::dealCards() {
 // restart asked for meanwhile deals from the start.
 void GameBoard::newGame(bool keepNumber) {
     clearBoard();
-    SettingsRecord& settings = sessionEvents().record();
+    GameRecord& settings = sessionEvents().record();
     bool firstDeal = settings.state == AppState::dealRequested;
     if (!keepNumber && !firstDeal) {
         settings.gameNumber = sessionEvents().randomGameNumber();
@@ -83,7 +83,7 @@ void GameBoard::newGame(bool keepNumber) {
     storeHistory();
 }
 
-void countGameGivenUp(SettingsRecord& settings) {
+void countGameGivenUp(GameRecord& settings) {
     addLostGame(settings, settings.gameNumber);
     ++settings.gamesPlayed;
     settings.currentStreak = 0;
@@ -92,7 +92,7 @@ void countGameGivenUp(SettingsRecord& settings) {
 // A game with a move that is neither won nor finished counts as lost.
 void GameBoard::startNewGame() {
     SessionEvents& session = sessionEvents();
-    SettingsRecord& settings = session.record();
+    GameRecord& settings = session.record();
     if (settings.state != AppState::won && settings.noMoveYet == 0) {
         countGameGivenUp(settings);
     }
@@ -115,7 +115,7 @@ void GameBoard::restartGame() {
 // After a win the next run deals a new game; otherwise it deals this one again.
 void GameBoard::exitGame() {
     SessionEvents& session = sessionEvents();
-    SettingsRecord& settings = session.record();
+    GameRecord& settings = session.record();
     session.playSound(BoardSound::click);
     if (settings.state == AppState::won) {
         settings.gameNumber = sessionEvents().randomGameNumber();
