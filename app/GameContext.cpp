@@ -9,7 +9,7 @@
 #include "foundation/ErrorBox.h"
 #include "graphics/Surface.h"
 #include "panels/Splash.h"
-#include "persist/GameLists.h"
+#include "rules/GameLists.h"
 #include "persist/RegistryRecord.h"
 #include "persist/RegistrySettings.h"
 #include "persist/SettingsRecord.h"

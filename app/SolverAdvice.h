@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/Advice.h"
-#include "persist/PileMove.h"
+#include "foundation/PileMove.h"
 #include "solver/Answer.h"
 #include "solver/Position.h"
 #include "solver/SearchWorker.h"

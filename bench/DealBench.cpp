@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include "persist/SettingsRecord.h"
 #include "rules/BoardEvents.h"
 #include "rules/GameBoard.h"
 #include "tools/cli/CliSession.h"
@@ -13,11 +12,10 @@ void BM_DealAGame(benchmark::State& state) {
     cli::CliSession session;
     setBoardEvents(nullptr);
     setSessionEvents(&session);
-    createSettingsRecord(0, false);
     GameBoard& game = gameBoard();
     int32_t number = 0;
     for (auto _ : state) {
-        settingsRecord().gameNumber = number;
+        session.record().gameNumber = number;
         number = (number + 7919) % 1000000;
         game.newGame(true);
         benchmark::DoNotOptimize(game.columns[7].iSize);

@@ -57,11 +57,6 @@ void BoardView::loadCardFronts() {
     ::loadCardFronts();
 }
 
-void BoardView::drawCard(const Card& card, Surface& surface, CardThemeSet& themes, int32_t x, int32_t y,
-                         int32_t clipRight, int32_t clipBottom) {
-    drawCardPicture(card, surface, themes, x, y, clipRight, clipBottom);
-}
-
 void BoardView::drawBoard(Surface& surface) {
     drawBoardBackground(gameBoard(), surface);
 }

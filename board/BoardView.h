@@ -18,8 +18,6 @@ public:
     void showMessage(const char* text, const char* title, BoardSound sound, int32_t timeOutMilliseconds) override;
     void pumpMessages() override;
     void loadCardFronts() override;
-    void drawCard(const Card& card, Surface& surface, CardThemeSet& themes, int32_t x, int32_t y, int32_t clipRight,
-                  int32_t clipBottom) override;
 
     void drawBoard(Surface& surface) override;
     void rebuildBoardBackground(int32_t cardTheme) override;

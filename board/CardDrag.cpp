@@ -133,7 +133,7 @@ bool CardDrag::release(GameBoard& game, Point point) {
     if (!isSelected(game, dropped) || !onAPile) {
         game.sourceKind = kNoPile;
         lifted_ = dropped;
-        flyBack(game, droppedAt);
+        flyBack(droppedAt);
         return true;
     }
     if (kind == kCellPile && index >= kFirstHomecellTarget) {
@@ -146,18 +146,17 @@ bool CardDrag::release(GameBoard& game, Point point) {
     if (game.currentMove == movesBefore) {
         game.sourceKind = kNoPile;
         lifted_ = dropped;
-        flyBack(game, droppedAt);
+        flyBack(droppedAt);
     }
     return true;
 }
 
 // Half a move's flight, drawn as the frames draw the lifted cards; none when flights are off.
-void CardDrag::flyBack(GameBoard& game, Point from) {
+void CardDrag::flyBack(Point from) {
     int32_t frames = animationFrames() / 2;
     FrameHost& host = frameHost();
     for (int32_t t = 1; t <= frames; ++t) {
         uint32_t start = GetTickCount();
-        game.frameTime = start;
         lifted_.offset = Point(from.x - from.x * t / frames, from.y - from.y * t / frames);
         host.renderFrame();
         present();

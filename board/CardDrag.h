@@ -32,7 +32,7 @@ private:
     void lift(GameBoard& game);
     // The offset of the stylus from the press, kept so every lifted card stays on the screen.
     Point carriedOffset(GameBoard& game, Point point) const;
-    void flyBack(GameBoard& game, Point from);
+    void flyBack(Point from);
 
     Phase phase_ = Phase::idle;
     Point pressedAt_{0, 0};

@@ -1,5 +1,6 @@
 #include "board/CardFlight.h"
 
+#include "board/CardDrawing.h"
 #include "board/CardSprite.h"
 #include "board/CardThemeSet.h"
 #include "graphics/Surface.h"
@@ -24,7 +25,7 @@ void paintSprite(CardSprite& sprite, Card& card) {
         image.pixels[k] = sprite.keyColour;
     }
     sprite.hasSaved = false;
-    card.draw(image, cardThemeSet(), 0, 0, 0, 0);
+    drawCardPicture(card, image, cardThemeSet(), 0, 0, 0, 0);
 }
 
 void waitForFrame(uint32_t start) {
@@ -53,7 +54,6 @@ void animateCardMove(Card* card, Point from, Point to, int32_t frames) {
     double step = 1.0 / frames;
     for (int32_t t = 0; t <= frames; ++t) {
         uint32_t start = GetTickCount();
-        gameBoard().frameTime = start;
         double f = step * t;
         auto y = static_cast<int32_t>(from.y + (to.y - from.y) * f);
         auto x = static_cast<int32_t>(from.x + (to.x - from.x) * f);

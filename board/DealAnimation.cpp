@@ -1,6 +1,7 @@
 #include "board/DealAnimation.h"
 
 #include "board/BoardBackground.h"
+#include "board/CardDrawing.h"
 #include "board/CardFlight.h"
 #include "board/CardThemeSet.h"
 #include "board/PileDrawing.h"
@@ -27,7 +28,7 @@ Card* dealtCard(GameBoard& game, int32_t k, Point& at) {
 // The face-down deck the cards fly from: one back of the current theme.
 void drawDeck(Surface& surface) {
     Card back(0, 0, 0);
-    back.draw(surface, cardThemeSet(), kDeckPosition.x, kDeckPosition.y, 0, 0);
+    drawCardPicture(back, surface, cardThemeSet(), kDeckPosition.x, kDeckPosition.y, 0, 0);
 }
 
 }  // namespace
@@ -60,7 +61,7 @@ void drawDealStep(GameBoard& game, Surface& surface) {
     Point at(0, 0);
     for (int32_t k = 0; k < gDealCounter; ++k) {
         if (Card* card = dealtCard(game, k, at)) {
-            card->draw(surface, cardThemeSet(), at.x, at.y, 0, 0);
+            drawCardPicture(*card, surface, cardThemeSet(), at.x, at.y, 0, 0);
         }
     }
     int32_t frames = animationFrames();

@@ -2,12 +2,17 @@
 
 #include "persist/GameData.h"
 #include "persist/GameInProgressFile.h"
+#include "persist/RandomGameNumber.h"
 #include "persist/SettingsRecord.h"
 #include "platform/ExitProgram.h"
 #include "sound/PlaySound.h"
 
 SettingsRecord& GameSession::record() {
     return settingsRecord();
+}
+
+int32_t GameSession::randomGameNumber() {
+    return chooseRandomGameNumber();
 }
 
 void GameSession::playSound(BoardSound sound) {

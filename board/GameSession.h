@@ -1,5 +1,6 @@
 #pragma once
 
+#include "persist/SettingsRecordFields.h"
 #include "rules/SessionEvents.h"
 #include "sound/SoundId.h"
 
@@ -9,6 +10,7 @@
 class GameSession : public SessionEvents {
 public:
     SettingsRecord& record() override;
+    int32_t randomGameNumber() override;
     void playSound(BoardSound sound) override;
     void saveStatistics() override;
     void saveGameInProgress(const GameInProgress* game) override;

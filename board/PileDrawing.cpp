@@ -1,5 +1,6 @@
 #include "board/PileDrawing.h"
 
+#include "board/CardDrawing.h"
 #include "board/CardThemeSet.h"
 #include "graphics/Primitives.h"
 #include "rules/GameBoard.h"
@@ -8,7 +9,7 @@
 namespace {
 
 void drawCard(Card& card, Surface& surface, Point at, int32_t clipRight, int32_t clipBottom) {
-    card.draw(surface, cardThemeSet(), at.x, at.y, clipRight, clipBottom);
+    drawCardPicture(card, surface, cardThemeSet(), at.x, at.y, clipRight, clipBottom);
 }
 
 void drawSelected(Card& card, Surface& surface, Point at, int32_t clipRight, int32_t clipBottom) {

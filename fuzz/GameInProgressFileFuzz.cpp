@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "persist/GameInProgress.h"
+#include "rules/GameInProgress.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GameInProgress game;

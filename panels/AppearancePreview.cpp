@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "board/BoardBackground.h"
+#include "board/CardDrawing.h"
 #include "board/CardThemeSet.h"
 #include "board/ImagesSheet.h"
 #include "board/PileDrawing.h"
@@ -26,9 +27,9 @@ void drawPreviewTiles(Surface& surface) {
 
 void drawPreviewCards(Surface& surface) {
     Card back(0, 0, 0);
-    back.draw(surface, cardThemeSet(), 28, kPreviewTop, 0, 0);
+    drawCardPicture(back, surface, cardThemeSet(), 28, kPreviewTop, 0, 0);
     Card ace(0, 0, 1);
-    ace.draw(surface, cardThemeSet(), 56, kPreviewTop, 0, 0);
+    drawCardPicture(ace, surface, cardThemeSet(), 56, kPreviewTop, 0, 0);
 }
 
 }  // namespace

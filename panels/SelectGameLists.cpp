@@ -6,7 +6,7 @@
 #include "controls/ListText.h"
 #include "foundation/SortValues.h"
 #include "panels/SelectGamePanel.h"
-#include "persist/GameLists.h"
+#include "rules/GameLists.h"
 #include "persist/SettingsRecord.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/ErrorBox.h"
-#include "persist/GameLists.h"
+#include "rules/GameLists.h"
 #include "platform/InstallFolder.h"
 #include "persist/RegistryRecord.h"
 #include "persist/RegistrySettings.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "persist/GameInProgress.h"
+#include "rules/GameInProgress.h"
 
 // GameInProgress.txt, the game in progress kept beside the won-games file.
 

@@ -10,7 +10,8 @@ SettingsRecord* gRecord = nullptr;
 
 // The options, statistics and lists are loaded, and saved back at once.
 SettingsRecord::SettingsRecord(int32_t themeCount, bool keptInStorage)
-    : themeCount(themeCount), keptInStorage(keptInStorage) {
+    : themeCount(themeCount) {
+    this->keptInStorage = keptInStorage;
     loadGameData(*this);
 }
 

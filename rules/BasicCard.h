@@ -2,9 +2,6 @@
 
 #include <cstdint>
 
-class CardThemeSet;
-class Surface;
-
 constexpr int32_t kJokerRank = 14;
 
 // A card's values: rank 0 (ace) to 12 (king) or 14 (joker), suit 0 to 3.
@@ -13,9 +10,6 @@ public:
     BasicCard() = default;
     BasicCard(int32_t rank, int32_t suit, uint8_t faceUp) : rank(rank), suit(suit), faceUp(faceUp) {}
     virtual ~BasicCard() = default;
-
-    // A plain card has no picture.
-    virtual void draw(Surface&, CardThemeSet&, int32_t, int32_t, int32_t, int32_t) {}
 
     int32_t rank = 0;
     int32_t suit = 0;

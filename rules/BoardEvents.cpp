@@ -12,7 +12,6 @@ public:
     void showMessage(const char*, const char*, BoardSound, int32_t) override {}
     void pumpMessages() override {}
     void loadCardFronts() override {}
-    void drawCard(const Card&, Surface&, CardThemeSet&, int32_t, int32_t, int32_t, int32_t) override {}
 };
 
 NoView gNoView;

@@ -6,12 +6,10 @@
 #include "rules/BoardSound.h"
 
 class Card;
-class CardThemeSet;
-class Surface;
 
 // What the rules cause on the board above them: a card flies, the deal starts, a message is
 // shown, the current picture is drawn and the window's messages are dispatched while a move
-// waits, and cards are drawn. What they cause beyond the board is SessionEvents'. The board
+// waits, and the card-fronts sheet is loaded for the first card. What they cause beyond the board is SessionEvents'. The board
 // view implements it for the screen and the tests' recording view for themselves; with none
 // handed down (the command-line player) nothing is drawn, flown or shown.
 class BoardEvents {
@@ -39,9 +37,6 @@ public:
 
     // The first card ever made asks for the card-fronts sheet.
     virtual void loadCardFronts() = 0;
-
-    virtual void drawCard(const Card& card, Surface& surface, CardThemeSet& themes, int32_t x, int32_t y,
-                          int32_t clipRight, int32_t clipBottom) = 0;
 };
 
 // The program hands its view down before it makes the first card; null takes it away.

@@ -1,12 +1,12 @@
 #include <cstdio>
 
-#include "persist/GameLists.h"
+#include "rules/GameLists.h"
 #include "rules/BoardEvents.h"
 #include "rules/GameBoard.h"
 #include "rules/MoveRules.h"
 #include "rules/SessionEvents.h"
 
-void countTheWin(SettingsRecord& settings) {
+void countTheWin(GameRecord& settings) {
     addWonGame(settings);
     ++settings.currentStreak;
     if (settings.currentStreak > settings.longestStreak) {
@@ -18,7 +18,7 @@ void countTheWin(SettingsRecord& settings) {
 
 void GameBoard::checkWin() {
     SessionEvents& session = sessionEvents();
-    SettingsRecord& settings = session.record();
+    GameRecord& settings = session.record();
     if (settings.state != AppState::playing || !allCardsHome(*this)) {
         return;
     }

@@ -1,7 +1,6 @@
 #include "rules/GameBoard.h"
 
-#include "persist/GameInProgress.h"
-#include "platform/Clock.h"
+#include "rules/GameInProgress.h"
 #include "rules/Move.h"
 
 namespace {
@@ -10,7 +9,7 @@ GameBoard* gBoard = nullptr;
 
 }  // namespace
 
-GameBoard::GameBoard() : shoe(new PokerShoe(1)), frameTime(GetTickCount()) {}
+GameBoard::GameBoard() : shoe(new PokerShoe(1)) {}
 
 GameBoard::~GameBoard() {
     destroyHistory();

@@ -10,8 +10,8 @@
 
 class Move;
 struct GameInProgress;
+struct GameRecord;
 struct RestartSide;
-struct SettingsRecord;
 
 // Pile codes: a target of kind 0 is a cell (0 to 3 a freecell, 4 to 7 homecell 0 to 3), of
 // kind 1 a column (0 to 7); a source of kind -1 is nothing, 0 a freecell, 1 a column.
@@ -94,7 +94,6 @@ public:
     int32_t sourceIndex = 0;
     int32_t wonListLimit = 500;
     int32_t lostListLimit = 500;
-    uint32_t frameTime = 0;
     uint32_t startTime = 0;  // when start-up finished: the splash counts from it
     char messageBuffer[200] = {};
 
@@ -138,13 +137,10 @@ void createGameBoard();
 void destroyGameBoard();
 GameBoard& gameBoard();
 
-// A game number drawn with the generator seeded from the clock.
-int32_t chooseRandomGameNumber();
-
 // The current game won: it goes on the won list, and it was played, won and lengthens the
 // streak. The caller saves it.
-void countTheWin(SettingsRecord& settings);
+void countTheWin(GameRecord& settings);
 
 // The current game, given up after a move, counts as lost: it goes on the lost list unless it
 // is listed already, it was played, and the streak ends. The caller saves it.
-void countGameGivenUp(SettingsRecord& settings);
+void countGameGivenUp(GameRecord& settings);

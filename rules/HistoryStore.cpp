@@ -26,7 +26,7 @@ PileMove pileMoveOf(const Move& move) {
 
 // The history from the deal on has each homecell's first card, its ace, arrive in its first
 // move there.
-GameInProgress inProgress(const GameBoard& game, const SettingsRecord& settings) {
+GameInProgress inProgress(const GameBoard& game, const GameRecord& settings) {
     GameInProgress stored{settings.gameNumber, settings.noMoveYet == 0, {}, game.moveHistory.iSize - 1 - game.currentMove,
                           {}, settings.gamesPlayed};
     for (int32_t k = 0; k < game.moveHistory.iSize; ++k) {
@@ -48,7 +48,7 @@ RestartSide sideOf(const GameInProgress& game, bool before) {
     return RestartSide{before, game.moved, game.moves, game.undone, game.aceHomecells};
 }
 
-GameInProgress gameOf(const RestartSide& side, const SettingsRecord& settings) {
+GameInProgress gameOf(const RestartSide& side, const GameRecord& settings) {
     return GameInProgress{settings.gameNumber, side.moved, side.moves, side.undone, side.aceHomecells, settings.gamesPlayed};
 }
 
@@ -84,7 +84,7 @@ Move* storedMove(GameBoard& game, PileMove pile, const std::vector<int32_t>& ace
 
 void GameBoard::storeHistory() {
     SessionEvents& session = sessionEvents();
-    const SettingsRecord& settings = session.record();
+    const GameRecord& settings = session.record();
     if (!settings.keptInStorage) {
         return;
     }
@@ -121,7 +121,7 @@ void GameBoard::takeBackStoredMoves() {
 
 // The deal of another number in place of the one on the board.
 void GameBoard::dealAgainAs(int32_t gameNumber) {
-    SettingsRecord& settings = sessionEvents().record();
+    GameRecord& settings = sessionEvents().record();
     if (gameNumber != settings.gameNumber) {
         settings.gameNumber = gameNumber;
         clearBoard();
@@ -148,18 +148,18 @@ bool GameBoard::followStoredGame(const GameInProgress& stored) {
 // only that win's save did; the next game is dealt, as a run that left after a win deals one.
 void GameBoard::countStoredWin(const GameInProgress& stored) {
     SessionEvents& session = sessionEvents();
-    SettingsRecord& settings = session.record();
+    GameRecord& settings = session.record();
     if (stored.gamesPlayed < 0 || stored.gamesPlayed == settings.gamesPlayed) {
         countTheWin(settings);
     }
     takeBackStoredMoves();
-    dealAgainAs(chooseRandomGameNumber());
+    dealAgainAs(session.randomGameNumber());
     session.saveStatistics();
 }
 
 void GameBoard::resumeStoredGame() {
     SessionEvents& session = sessionEvents();
-    SettingsRecord& settings = session.record();
+    GameRecord& settings = session.record();
     GameInProgress stored;
     StoredGame found = settings.keptInStorage ? session.loadGameInProgress(stored) : StoredGame::none;
     if (found == StoredGame::none) {
@@ -192,7 +192,7 @@ void GameBoard::resumeStoredGame() {
 
 // A game in play with a move to bring back; at the restarted deal, the side it already keeps.
 std::unique_ptr<RestartSide> GameBoard::sideBeforeRestart() {
-    SettingsRecord& settings = sessionEvents().record();
+    GameRecord& settings = sessionEvents().record();
     if (dealtGame != settings.gameNumber) {
         return nullptr;
     }
@@ -209,7 +209,7 @@ std::unique_ptr<RestartSide> GameBoard::sideBeforeRestart() {
 // The restarted game, its moves all undone, is kept for Redo; the game before the restart is
 // made again as a resumed one is, without a flight or a sound.
 void GameBoard::undoRestart() {
-    SettingsRecord& settings = sessionEvents().record();
+    GameRecord& settings = sessionEvents().record();
     bool inPlay = settings.state == AppState::playing || settings.state == AppState::dealing;
     if (restartSide == nullptr || !restartSide->before || !inPlay) {
         return;
@@ -234,7 +234,7 @@ void GameBoard::undoRestart() {
 
 // As the restart key: the deal again, and the moves made after the restart made and undone.
 void GameBoard::redoRestart() {
-    SettingsRecord& settings = sessionEvents().record();
+    GameRecord& settings = sessionEvents().record();
     if (settings.state != AppState::playing) {
         return;
     }

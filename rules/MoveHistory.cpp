@@ -1,4 +1,4 @@
-#include "persist/GameInProgress.h"
+#include "rules/GameInProgress.h"
 #include "rules/GameBoard.h"
 #include "rules/Move.h"
 #include "rules/SessionEvents.h"
@@ -58,7 +58,7 @@ bool GameBoard::carryOutMove(Move* move) {
         return false;
     }
     SessionEvents& session = sessionEvents();
-    SettingsRecord& settings = session.record();
+    GameRecord& settings = session.record();
     bool carried = settings.state == AppState::playing && move->execute();
     carryWithoutFlight = false;
     if (carried) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "persist/PileMove.h"
+#include "foundation/PileMove.h"
 #include "rules/PileRules.h"
 
 class Card;

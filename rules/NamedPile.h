@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "persist/PileMove.h"
+#include "foundation/PileMove.h"
 
 class GameBoard;
 

@@ -1,10 +1,7 @@
 #include <cstdlib>
 
-#include "persist/GameInProgress.h"
-#include "persist/GameLists.h"
-#include "persist/RandomGameNumber.h"
-#include "platform/Clock.h"
-#include "platform/Random.h"
+#include "rules/GameInProgress.h"
+#include "rules/GameLists.h"
 #include "rules/BoardEvents.h"
 #include "rules/GameBoard.h"
 #include "rules/SessionEvents.h"
@@ -12,7 +9,7 @@
 namespace {
 
 // A game abandoned in play counts no further towards the streak.
-void markStartedAfresh(SettingsRecord& settings) {
+void markStartedAfresh(GameRecord& settings) {
     if (settings.state == AppState::playing) {
         settings.currentStreak = 0;
     }
@@ -22,7 +19,7 @@ void markStartedAfresh(SettingsRecord& settings) {
 
 // After the 500th distinct win both lists start again; a lost list over its limit loses its
 // oldest entry.
-void pruneGameLists(SettingsRecord& settings, int32_t wonLimit, int32_t lostLimit) {
+void pruneGameLists(GameRecord& settings, int32_t wonLimit, int32_t lostLimit) {
     if (settings.wonList.iSize == wonLimit) {
         settings.wonList.setSize(0);
         settings.lostList.setSize(0);
@@ -33,11 +30,6 @@ void pruneGameLists(SettingsRecord& settings, int32_t wonLimit, int32_t lostLimi
 }
 
 }  // namespace
-
-int32_t chooseRandomGameNumber() {
-    crt::srand(GetTickCount());
-    return drawRandomGameNumber();
-}
 
 void GameBoard::resetPileCodes() {
     targetKind = kColumnPile;
@@ -77,10 +69,10 @@ void GameBoard::dealCards() {
 void GameBoard::newGame(bool keepNumber) {
     std::unique_ptr<RestartSide> before = keepNumber ? sideBeforeRestart() : nullptr;
     clearBoard();
-    SettingsRecord& settings = sessionEvents().record();
+    GameRecord& settings = sessionEvents().record();
     bool firstDeal = settings.state == AppState::dealRequested;
     if (!keepNumber && !firstDeal) {
-        settings.gameNumber = chooseRandomGameNumber();
+        settings.gameNumber = sessionEvents().randomGameNumber();
     }
     settings.state = AppState::dealing;
     dealCards();
@@ -95,7 +87,7 @@ void GameBoard::newGame(bool keepNumber) {
     storeHistory();
 }
 
-void countGameGivenUp(SettingsRecord& settings) {
+void countGameGivenUp(GameRecord& settings) {
     addLostGame(settings, settings.gameNumber);
     ++settings.gamesPlayed;
     settings.currentStreak = 0;
@@ -104,7 +96,7 @@ void countGameGivenUp(SettingsRecord& settings) {
 // A game with a move that is neither won nor finished counts as lost.
 void GameBoard::startNewGame() {
     SessionEvents& session = sessionEvents();
-    SettingsRecord& settings = session.record();
+    GameRecord& settings = session.record();
     if (settings.state != AppState::won && settings.noMoveYet == 0) {
         countGameGivenUp(settings);
     }
@@ -129,10 +121,10 @@ void GameBoard::restartGame() {
 // After a win the next run deals a new game; otherwise it deals this one again.
 void GameBoard::exitGame() {
     SessionEvents& session = sessionEvents();
-    SettingsRecord& settings = session.record();
+    GameRecord& settings = session.record();
     session.playSound(BoardSound::click);
     if (settings.state == AppState::won) {
-        settings.gameNumber = chooseRandomGameNumber();
+        settings.gameNumber = sessionEvents().randomGameNumber();
     }
     session.saveStatistics();
     session.exitProgram();

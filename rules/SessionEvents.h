@@ -1,8 +1,8 @@
 #pragma once
 
-#include "persist/GameInProgress.h"
-#include "persist/SettingsRecordFields.h"
 #include "rules/BoardSound.h"
+#include "rules/GameInProgress.h"
+#include "rules/GameRecord.h"
 
 // What the rules cause beyond the board, played by the game's session above them: the record
 // they play by (its switches too: sounds, autoplay), the sounds, the saves and the end of the
@@ -14,7 +14,10 @@ public:
     virtual ~SessionEvents() = default;
 
     // The state, the options, the statistics and the game lists the rules play by and change.
-    virtual SettingsRecord& record() = 0;
+    virtual GameRecord& record() = 0;
+
+    // A game number for a new deal, drawn from the clock.
+    virtual int32_t randomGameNumber() = 0;
 
     // Played when the record's sounds are on.
     virtual void playSound(BoardSound sound) = 0;

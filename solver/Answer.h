@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "persist/PileMove.h"
+#include "foundation/PileMove.h"
 
 // What a search came to.
 enum class Verdict {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "solver/LibrarySearch.h"
-#include "persist/PileMove.h"
+#include "foundation/PileMove.h"
 #include "solver/Position.h"
 
 // How far the library's moves could be followed with the game's own.

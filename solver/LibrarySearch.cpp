@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "persist/PileMove.h"
+#include "foundation/PileMove.h"
 
 namespace {
 

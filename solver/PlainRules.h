@@ -1,6 +1,6 @@
 #pragma once
 
-#include "persist/PileMove.h"
+#include "foundation/PileMove.h"
 #include "solver/Position.h"
 
 // The game's own rules on a plain position, so a solution can be checked and followed away

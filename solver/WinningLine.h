@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "persist/PileMove.h"
+#include "foundation/PileMove.h"
 #include "solver/Position.h"
 
 // The positions a line of the game's moves passes through: the one before each move and the

@@ -132,7 +132,7 @@ void drawCard(Surface& surface, int32_t rank, int32_t suit, int32_t x, int32_t y
               bool faceUp = true) {
     Card card(rank, suit, faceUp ? 1 : 0);
     card.selected = selected ? 1 : 0;
-    card.draw(surface, cardThemeSet(), x, y, 0, 0);
+    drawCardPicture(card, surface, cardThemeSet(), x, y, 0, 0);
 }
 
 // The 52 faces in the baseline theme on its cloth, plain and then selected, and the six backs;

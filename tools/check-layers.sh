@@ -11,10 +11,10 @@ declare -A allowed=(
     [platform/headless]="platform platform/headless"
     [platform/web]="platform platform/web"
     [foundation]="platform foundation"
+    [rules]="foundation rules"
     [graphics]="platform foundation graphics"
     [sound]="platform foundation sound"
-    [persist]="platform foundation sound persist"
-    [rules]="platform foundation graphics persist rules"
+    [persist]="platform foundation rules sound persist"
     [solver]="platform foundation graphics sound persist rules solver"
     [controls]="platform foundation graphics sound controls"
     [ui]="platform foundation graphics sound persist controls ui"
@@ -22,12 +22,11 @@ declare -A allowed=(
     [panels]="platform foundation graphics sound persist rules controls ui board panels"
     [app]="platform foundation graphics sound persist rules solver controls ui board panels app platform/sdl platform/headless platform/web"
 )
-# The rules cause nothing themselves: what they cause beyond the board they raise for the game's
-# session (rules/SessionEvents.h), so they reach no process-wide settings record, no save, no file
-# and no end of the process (and, above, no sound).
-declare -A denied=(
-    [rules]="persist/SettingsRecord.h persist/GameData.h persist/GameInProgressFile.h persist/RegistrySettings.h persist/SettingsCopies.h platform/ExitProgram.h platform/Files.h platform/AtomicReplace.h platform/DevicePath.h platform/Registry.h platform/InstallFolder.h"
-)
+# The rules include the foundation alone: what they cause beyond the board they raise for the
+# game's session (rules/SessionEvents.h), so they reach no settings record of the process, no
+# save, no file, no clock, no sound and no end of the process. A layer may refuse single headers
+# of a layer it uses here.
+declare -A denied=()
 # The game's own mains run the installer on a new player's first start; the desktop's also
 # answers --help and --version as the other programs do.
 declare -A extra=([app/Main.cpp]="tools/install tools/options" [app/WebMain.cpp]="tools/install")
@@ -67,7 +66,7 @@ while IFS= read -r file; do
             fi
         done
     done < <(grep -E '^#include "' "$file" || true)
-done < <(find platform foundation graphics sound persist rules solver controls ui board panels app \
+done < <(find platform foundation rules graphics sound persist solver controls ui board panels app \
              -name '*.h' -o -name '*.cpp' 2>/dev/null | sort)
 
 # The solving library is known to the solver alone.

@@ -22,7 +22,7 @@ if(NOT EXISTS ${KORVALIS_WEB_SOLVER_LIBRARY})
   message(FATAL_ERROR "${KORVALIS_WEB_SOLVER_LIBRARY} is missing: make web builds it (tools/web-solver/build-library.sh)")
 endif()
 
-foreach(folder platform foundation graphics sound persist rules solver controls ui board panels platform/web app)
+foreach(folder platform foundation rules graphics sound persist solver controls ui board panels platform/web app)
   add_subdirectory(${folder})
 endforeach()
 # The native build made the assets already.

@@ -1,3 +1,4 @@
+#include "board/CardDrawing.h"
 #include "board/CardFronts.h"
 #include "graphics/SpriteSheet.h"
 #include "platform/headless/Headless.h"
@@ -9,7 +10,7 @@ namespace {
 class CardDrawing : public BoardTest {
 protected:
     void draw(Card& card, int32_t x, int32_t y, int32_t clipRight = 0, int32_t clipBottom = 0) {
-        card.draw(GetScreenSurface(), cardThemeSet(), x, y, clipRight, clipBottom);
+        drawCardPicture(card, GetScreenSurface(), cardThemeSet(), x, y, clipRight, clipBottom);
     }
 };
 

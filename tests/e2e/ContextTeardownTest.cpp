@@ -9,7 +9,7 @@
 #include "app/MainLoop.h"
 #include "board/DealAnimation.h"
 #include "persist/GameData.h"
-#include "persist/GameLists.h"
+#include "rules/GameLists.h"
 #include "persist/SettingsRecord.h"
 #include "platform/FileFaults.h"
 #include "platform/SaveFailures.h"

@@ -16,7 +16,7 @@
 #include "app/MainLoop.h"
 #include "app/SolverAdvice.h"
 #include "app/WindowProc.h"
-#include "persist/GameLists.h"
+#include "rules/GameLists.h"
 #include "persist/SettingsRecord.h"
 #include "platform/Clock.h"
 #include "platform/KeyCodes.h"

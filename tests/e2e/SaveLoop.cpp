@@ -26,7 +26,7 @@
 #include "panels/Splash.h"
 #include "persist/GameData.h"
 #include "persist/GameInProgressFile.h"
-#include "persist/GameLists.h"
+#include "rules/GameLists.h"
 #include "persist/SettingsRecord.h"
 #include "platform/FileFaults.h"
 #include "platform/headless/Headless.h"

@@ -47,7 +47,6 @@ public:
     void showMessage(const char* text, const char* title, BoardSound sound, int32_t timeOutMilliseconds) override;
     void pumpMessages() override;
     void loadCardFronts() override {}
-    void drawCard(const Card&, Surface&, CardThemeSet&, int32_t, int32_t, int32_t, int32_t) override {}
 
     void drawBoard(Surface& surface) override;
     void rebuildBoardBackground(int32_t cardTheme) override;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "persist/GameLists.h"
+#include "rules/GameLists.h"
 #include "platform/InstallFolder.h"
 #include "persist/RegistryRecord.h"
 #include "persist/RegistrySettings.h"

@@ -1,4 +1,4 @@
-#include "persist/GameLists.h"
+#include "rules/GameLists.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/GVector.h"
-#include "persist/GameLists.h"
+#include "rules/GameLists.h"
 #include "persist/SettingsRecord.h"
 
 // The lists as plain vectors, for comparing in tests.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Random.h"
 #include "platform/headless/Headless.h"
 #include "rules/CardText.h"
 #include "rules/PokerDeck.h"
@@ -49,6 +50,19 @@ TEST(Shoe, TheSameSeedGivesTheSameOrderWhateverHappenedBetween) {
     shoe.shuffle(12345);
     EXPECT_EQ(order(shoe), first);
     EXPECT_NE(first, kUnshuffled);
+}
+
+// A deal depends on its number alone: it neither reads nor moves the program's generator.
+TEST(Shoe, AShuffleLeavesTheProgramsGeneratorAsItWas) {
+    PokerShoe shoe(1);
+    shoe.shuffle(12345);
+    std::string dealt = order(shoe);
+    crt::srand(99);
+    int32_t next = crt::rand();
+    crt::srand(99);
+    shoe.shuffle(12345);
+    EXPECT_EQ(crt::rand(), next);
+    EXPECT_EQ(order(shoe), dealt);
 }
 
 TEST(Shoe, DealCardSetsTheFlagsItIsGivenAndClearsTheSelection) {

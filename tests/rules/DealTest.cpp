@@ -1,4 +1,4 @@
-#include "persist/GameLists.h"
+#include "rules/GameLists.h"
 #include "persist/RandomGameNumber.h"
 #include "platform/Random.h"
 #include "tests/rules/BoardFixture.h"

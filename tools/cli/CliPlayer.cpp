@@ -1,6 +1,5 @@
 #include "tools/cli/CliPlayer.h"
 
-#include "persist/SettingsRecord.h"
 #include "rules/BoardEvents.h"
 #include "rules/CardText.h"
 #include "rules/GameBoard.h"
@@ -10,7 +9,6 @@
 namespace cli {
 namespace {
 
-constexpr int32_t kNoFlights = 10;
 constexpr int32_t kHighestGameNumber = 999999;
 constexpr size_t kMostQuotedBytes = 60;
 
@@ -119,11 +117,8 @@ void startGame(int32_t gameNumber, bool autoplay) {
     // No view: nothing is drawn, flown or shown.
     setBoardEvents(nullptr);
     setSessionEvents(&session);
-    // The player's own record is never read or written: this one lives in memory.
-    createSettingsRecord(0, false);
-    SettingsRecord& settings = settingsRecord();
-    settings.soundEnabled = 0;
-    settings.animationSpeed = kNoFlights;
+    // The player's own record is never read or written: the session's lives in memory.
+    GameRecord& settings = session.record();
     settings.autoplayEnabled = autoplay ? 1 : 0;
     settings.gameNumber = gameNumber;
     GameBoard& game = gameBoard();
@@ -155,7 +150,7 @@ std::string playMove(const Pile& source, const Pile& destination) {
 }
 
 bool isWon() {
-    return settingsRecord().state == AppState::won;
+    return sessionEvents().record().state == AppState::won;
 }
 
 int32_t movesInHistory() {

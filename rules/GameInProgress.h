@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "persist/PileMove.h"
+#include "foundation/PileMove.h"
 
 // The game in progress, kept beside the won-games file so that closing, quitting or a crash
 // never costs the player the game: its number, the moves of its history in the standard

@@ -1,4 +1,4 @@
-#include "persist/GameInProgress.h"
+#include "rules/GameInProgress.h"
 
 #include <charconv>
 

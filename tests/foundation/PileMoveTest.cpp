@@ -1,4 +1,4 @@
-#include "persist/PileMove.h"
+#include "foundation/PileMove.h"
 
 #include <gtest/gtest.h>
 

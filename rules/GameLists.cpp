@@ -1,10 +1,10 @@
-#include "persist/GameLists.h"
+#include "rules/GameLists.h"
 
 #include <algorithm>
 #include <set>
 
 #include "foundation/SortValues.h"
-#include "persist/SettingsRecord.h"
+#include "rules/GameRecord.h"
 
 namespace {
 
@@ -19,12 +19,12 @@ bool isGameNumber(int32_t number) {
 }
 
 // The won list is in ascending order.
-bool isWon(const SettingsRecord& settings, int32_t gameNumber) {
+bool isWon(const GameRecord& settings, int32_t gameNumber) {
     const GVector<int32_t>& won = settings.wonList;
     return won.iSize > 0 && std::binary_search(won.iData, won.iData + won.iSize, gameNumber);
 }
 
-int32_t findLost(const SettingsRecord& settings, int32_t gameNumber) {
+int32_t findLost(const GameRecord& settings, int32_t gameNumber) {
     for (int32_t k = 0; k < settings.lostList.iSize; ++k) {
         if (lostGameNumber(settings.lostList.iData[k]) == gameNumber) {
             return k;
@@ -33,7 +33,7 @@ int32_t findLost(const SettingsRecord& settings, int32_t gameNumber) {
     return -1;
 }
 
-void removeLostAt(SettingsRecord& settings, int32_t position) {
+void removeLostAt(GameRecord& settings, int32_t position) {
     GVector<int32_t>& lost = settings.lostList;
     for (int32_t k = position; k + 1 < lost.iSize; ++k) {
         lost.iData[k] = lost.iData[k + 1];
@@ -43,7 +43,7 @@ void removeLostAt(SettingsRecord& settings, int32_t position) {
 
 // A stamp has 9 bits. Before the counter would pass them, the list is stamped afresh
 // 0, 1, 2, ... in its age order, so the order holds and no game number is touched.
-uint32_t nextStamp(SettingsRecord& settings) {
+uint32_t nextStamp(GameRecord& settings) {
     if (gStampCounter >= kStampLimit) {
         sortLostByStamp(settings);
         GVector<int32_t>& lost = settings.lostList;
@@ -60,7 +60,7 @@ uint32_t nextStamp(SettingsRecord& settings) {
 
 // Takes sorted numbers that are not won yet into the won list, merging from the back so that
 // each element moves once.
-void insertWon(SettingsRecord& settings, const std::set<int32_t>& added) {
+void insertWon(GameRecord& settings, const std::set<int32_t>& added) {
     GVector<int32_t>& won = settings.wonList;
     int32_t from = won.iSize - 1;
     int32_t to = won.iSize + static_cast<int32_t>(added.size()) - 1;
@@ -74,7 +74,7 @@ void insertWon(SettingsRecord& settings, const std::set<int32_t>& added) {
 }
 
 // Keeps the entries whose game is not in the set, in their order.
-void removeLostGames(SettingsRecord& settings, const std::set<int32_t>& games) {
+void removeLostGames(GameRecord& settings, const std::set<int32_t>& games) {
     GVector<int32_t>& lost = settings.lostList;
     int32_t kept = 0;
     for (int32_t k = 0; k < lost.iSize; ++k) {
@@ -86,7 +86,7 @@ void removeLostGames(SettingsRecord& settings, const std::set<int32_t>& games) {
 }
 
 // Makes room for count new entries by dropping the oldest; count itself is cut to what fits.
-void makeRoomForLost(SettingsRecord& settings, size_t& count) {
+void makeRoomForLost(GameRecord& settings, size_t& count) {
     GVector<int32_t>& lost = settings.lostList;
     int64_t excess = int64_t{lost.iSize} + static_cast<int64_t>(count) - kMostLostGames;
     if (excess <= 0) {
@@ -99,7 +99,7 @@ void makeRoomForLost(SettingsRecord& settings, size_t& count) {
     count -= static_cast<size_t>(excess - dropped);
 }
 
-void appendLost(SettingsRecord& settings, int32_t gameNumber) {
+void appendLost(GameRecord& settings, int32_t gameNumber) {
     uint32_t stamp = nextStamp(settings);
     settings.lostList[settings.lostList.iSize] = gameNumber * (1 << kStampBits) + static_cast<int32_t>(stamp);
 }
@@ -122,11 +122,11 @@ void resetStampCounter() {
     gStampCounter = 0;
 }
 
-void sortLostByStamp(SettingsRecord& settings) {
+void sortLostByStamp(GameRecord& settings) {
     sortValues(settings.lostList.iData, settings.lostList.iSize, stampNotLess);
 }
 
-void addWonGame(SettingsRecord& settings) {
+void addWonGame(GameRecord& settings) {
     int32_t gameNumber = settings.gameNumber;
     GVector<int32_t>& won = settings.wonList;
     int32_t position = 0;
@@ -153,13 +153,13 @@ void addWonGame(SettingsRecord& settings) {
     }
 }
 
-void addLostGame(SettingsRecord& settings, int32_t gameNumber) {
+void addLostGame(GameRecord& settings, int32_t gameNumber) {
     if (isGameNumber(gameNumber) && !isWon(settings, gameNumber) && findLost(settings, gameNumber) < 0) {
         appendLost(settings, gameNumber);
     }
 }
 
-void mergeWonGames(SettingsRecord& settings, const std::vector<int32_t>& numbers) {
+void mergeWonGames(GameRecord& settings, const std::vector<int32_t>& numbers) {
     std::set<int32_t> added;
     for (int32_t number : numbers) {
         if (settings.wonList.iSize + static_cast<int32_t>(added.size()) >= kMostWonGames) {
@@ -175,7 +175,7 @@ void mergeWonGames(SettingsRecord& settings, const std::vector<int32_t>& numbers
     }
 }
 
-void mergeLostGames(SettingsRecord& settings, const std::vector<int32_t>& numbers) {
+void mergeLostGames(GameRecord& settings, const std::vector<int32_t>& numbers) {
     std::set<int32_t> present;
     for (int32_t k = 0; k < settings.lostList.iSize; ++k) {
         present.insert(lostGameNumber(settings.lostList.iData[k]));
@@ -193,7 +193,7 @@ void mergeLostGames(SettingsRecord& settings, const std::vector<int32_t>& number
     }
 }
 
-void evictOldestLost(SettingsRecord& settings) {
+void evictOldestLost(GameRecord& settings) {
     GVector<int32_t>& lost = settings.lostList;
     if (lost.iSize == 0) {
         return;
