@@ -7,17 +7,10 @@
 set -u
 korvalis=$1
 install=$2
-for tool in Xvfb xdpyinfo xdotool /usr/bin/convert /usr/bin/import; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "skipped: $tool is not installed"
-        exit 77
-    fi
-done
-
-work=$(mktemp -d)
-export KORVALIS_ROOT=$work/device SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
-source "$(dirname "$0")/private_x_server.sh"
 source "$(dirname "$0")/real_game.sh"
+skip_without Xvfb xdpyinfo xdotool /usr/bin/convert /usr/bin/import
+make_work_folder
+source "$(dirname "$0")/private_x_server.sh"
 game=
 cleanup() {
     [ -n "$game" ] && kill -9 "$game" 2>/dev/null

@@ -1,6 +1,22 @@
 # Sourced by the tests that drive the real program: how they fail, wait and set up the game.
 # They set $work to their scratch folder, and $game to the running game's pid.
 
+# Skips the test (ctest's code 77) unless every tool named is installed.
+skip_without() {
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "skipped: $tool is not installed"
+            exit 77
+        fi
+    done
+}
+
+# A scratch folder for the test, with the game's device root in it and no sound device.
+make_work_folder() {
+    work=$(mktemp -d)
+    export KORVALIS_ROOT=$work/device SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+}
+
 # Tells what failed and what the game wrote ($work/game.log), and ends the test.
 fail() {
     echo "FAIL: $*"

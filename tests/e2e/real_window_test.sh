@@ -8,15 +8,9 @@
 set -u
 korvalis=$1
 install=$2
-for tool in Xvfb xdpyinfo xdotool /usr/bin/convert /usr/bin/import; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "skipped: $tool is not installed"
-        exit 77
-    fi
-done
-
-work=$(mktemp -d)
-export KORVALIS_ROOT=$work/device SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+source "$(dirname "$0")/real_game.sh"
+skip_without Xvfb xdpyinfo xdotool /usr/bin/convert /usr/bin/import
+make_work_folder
 game=
 cleanup() {
     [ -n "$game" ] && kill "$game" 2>/dev/null
@@ -37,7 +31,6 @@ wait_until() {
 
 # A server of the test's own, on a free display.
 source "$(dirname "$0")/private_x_server.sh"
-source "$(dirname "$0")/real_game.sh"
 start_private_x_server "$work" || fail "no X server"
 
 # The colour of a pixel of the game window, at back-buffer coordinates (the window is at scale 2).
