@@ -50,7 +50,7 @@ bool isSelected(const GameBoard& game, const LiftedCards& lifted) {
 // Cards let go on any homecell go, as the H key sends them, to the homecell their card fits;
 // where none fits, the homecell under them refuses them as a tap there would.
 int32_t homecellTargetFor(GameBoard& game, const LiftedCards& dropped, int32_t underneath) {
-    const Card* card = dropped.kind == kCellPile ? game.freecells[dropped.index] : topCard(game, dropped.index);
+    const Card* card = sourceCard(game, dropped.kind, dropped.index);
     int32_t fits = card != nullptr ? homecellFor(game, *card) : -1;
     return fits >= 0 ? kFirstHomecellTarget + fits : underneath;
 }

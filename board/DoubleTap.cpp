@@ -9,17 +9,6 @@
 
 namespace {
 
-const Card* pickedUpCard(const GameBoard& game) {
-    if (game.sourceKind == kCellPile && isFreecell(game.sourceIndex)) {
-        return game.freecells[game.sourceIndex];
-    }
-    if (game.sourceKind == kColumnPile && isColumn(game.sourceIndex) && game.columns[game.sourceIndex].iSize > 0) {
-        const GVector<Card*>& column = game.columns[game.sourceIndex];
-        return column[column.iSize - 1];
-    }
-    return nullptr;
-}
-
 int32_t firstEmptyFreecell(const GameBoard& game) {
     for (int32_t f = 0; f < kFreecells; ++f) {
         if (game.freecells[f] == nullptr) {
@@ -61,7 +50,7 @@ void DoubleTap::tap(GameBoard& game, Point point, uint32_t releasedAt) {
 
 // The same card still picked up, by the tap before, on the pile this tap lies on; a move, a
 // drop or a key in between has let go of it or moved it.
-bool DoubleTap::isSecondTap(const GameBoard& game, Point point, uint32_t releasedAt) const {
+bool DoubleTap::isSecondTap(GameBoard& game, Point point, uint32_t releasedAt) const {
     if (!armed_ || releasedAt - pickedUpAt_ > doubleClickMilliseconds()) {
         return false;
     }
@@ -69,13 +58,13 @@ bool DoubleTap::isSecondTap(const GameBoard& game, Point point, uint32_t release
     int32_t index = 0;
     pileTappedAt(game, point, kind, index);
     return kind == kind_ && index == index_ && game.sourceKind == kind_ && game.sourceIndex == index_ &&
-           pickedUpCard(game) == card_ && card_ != nullptr;
+           sourceCard(game, game.sourceKind, game.sourceIndex) == card_ && card_ != nullptr;
 }
 
 void DoubleTap::arm(GameBoard& game, uint32_t releasedAt) {
     armed_ = true;
     kind_ = game.sourceKind;
     index_ = game.sourceIndex;
-    card_ = pickedUpCard(game);
+    card_ = sourceCard(game, game.sourceKind, game.sourceIndex);
     pickedUpAt_ = releasedAt;
 }

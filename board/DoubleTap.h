@@ -18,7 +18,7 @@ public:
     void tap(GameBoard& game, Point point, uint32_t releasedAt);
 
 private:
-    bool isSecondTap(const GameBoard& game, Point point, uint32_t releasedAt) const;
+    bool isSecondTap(GameBoard& game, Point point, uint32_t releasedAt) const;
     void arm(GameBoard& game, uint32_t releasedAt);
 
     bool armed_ = false;

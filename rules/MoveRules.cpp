@@ -20,6 +20,13 @@ Card* topCard(GameBoard& game, int32_t column) {
     return cards.iSize == 0 ? nullptr : cards.iData[cards.iSize - 1];
 }
 
+Card* sourceCard(GameBoard& game, int32_t kind, int32_t index) {
+    if (kind == kCellPile && isFreecell(index)) {
+        return game.freecells[index];
+    }
+    return kind == kColumnPile && isColumn(index) ? topCard(game, index) : nullptr;
+}
+
 bool fitsHomecell(GameBoard& game, const Card& card, int32_t homecell) {
     return pile_rules::fitsHomecell(BoardPiles(game), BoardPiles::faceOf(&card), homecell);
 }

@@ -13,6 +13,9 @@ bool isColumn(int32_t index);
 
 // The exposed card of a column, or null when it is empty.
 Card* topCard(GameBoard& game, int32_t column);
+// The card a selection of that source kind and index would take first: the freecell's card or
+// the column's exposed one; null for an empty pile or no pile.
+Card* sourceCard(GameBoard& game, int32_t kind, int32_t index);
 
 bool fitsHomecell(GameBoard& game, const Card& card, int32_t homecell);
 bool fitsColumn(GameBoard& game, const Card& card, int32_t column);
