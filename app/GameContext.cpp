@@ -13,7 +13,6 @@
 #include "persist/RegistryRecord.h"
 #include "persist/RegistrySettings.h"
 #include "persist/SettingsRecord.h"
-#include "platform/FileFaults.h"
 #include "platform/InstallFolder.h"
 #include "platform/Registry.h"
 #include "platform/SaveFailures.h"
@@ -66,8 +65,6 @@ GameContext::~GameContext() {
     resetStampCounter();
     forgetSaveFailures();
     forgetUnreadableRegistryReplaced();
-    setFailingWrite(0);
-    refuseSaves(0);
     setDefaultInstallFolder();
     setInstallFolderKnown(false);
     setFrameHost(nullptr);

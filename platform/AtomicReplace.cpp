@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/DevicePath.h"
-#include "platform/FileFaults.h"
 #include "platform/Registry.h"
 #include "platform/SaveFailures.h"
+#include "platform/SaveSteps.h"
 
 namespace {
 
@@ -82,8 +82,7 @@ int createTempBeside(const std::string& path, std::string& tempPath) {
     std::string pattern = folderOf(path) + "/." + nameOf(path) + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
-    passSaveStep();
-    int refused = saveRefusal();
+    int refused = tellSaveStep(SaveStep::makeTemp);
     int descriptor = refused == 0 ? ::mkostemp(name.data(), O_CLOEXEC) : -1;
     if (descriptor < 0) {
         tellFailedSave(path, refused != 0 ? refused : errno);
@@ -95,13 +94,15 @@ int createTempBeside(const std::string& path, std::string& tempPath) {
 }
 
 bool commitTemp(int descriptor, const std::string& tempPath, const std::string& path) {
-    passSaveStep();
-    int error = ::fsync(descriptor) == 0 ? 0 : errno;
+    int error = tellSaveStep(SaveStep::flush);
+    if (error == 0 && ::fsync(descriptor) != 0) {
+        error = errno;
+    }
     if (::close(descriptor) != 0 && error == 0) {
         error = errno;
     }
     if (error == 0) {
-        passSaveStep();
+        error = tellSaveStep(SaveStep::rename);
     }
     if (error == 0 && ::rename(tempPath.c_str(), path.c_str()) != 0) {
         error = errno;
@@ -111,7 +112,7 @@ bool commitTemp(int descriptor, const std::string& tempPath, const std::string& 
         tellFailedSave(path, error);
         return false;
     }
-    passSaveStep();
+    tellSaveStep(SaveStep::flushFolder);
     syncFolder(folderOf(path));
     noteFileSaved(path);
     return true;
@@ -126,10 +127,10 @@ void discardTemp(int descriptor, const std::string& tempPath, const std::string&
 bool writeAll(int descriptor, const char* bytes, size_t count) {
     size_t done = 0;
     while (done < count) {
-        if (nextWriteFails()) {
+        if (int refused = tellSaveStep(SaveStep::write); refused != 0) {
+            errno = refused;
             return false;
         }
-        passSaveStep();
         ssize_t put = ::write(descriptor, bytes + done, count - done);
         if (put < 0 && errno == EINTR) {
             continue;

@@ -9,8 +9,8 @@
 
 #include "platform/AtomicReplace.h"
 #include "platform/DevicePath.h"
-#include "platform/FileFaults.h"
 #include "platform/SaveFailures.h"
+#include "platform/SaveSteps.h"
 
 // A file opened for writing is really a copy beside it: the writes go to the copy, and closing
 // renames it over the original, unless a write failed, when the original stays whole.
@@ -52,7 +52,10 @@ bool copyContents(int from, int to) {
             return got == 0;
         }
         for (ssize_t done = 0; done < got;) {
-            passSaveStep();
+            if (int refused = tellSaveStep(SaveStep::copy); refused != 0) {
+                errno = refused;
+                return false;
+            }
             ssize_t put = ::write(to, buffer + done, static_cast<size_t>(got - done));
             if (put <= 0) {
                 errno = put == 0 ? EIO : errno;
@@ -164,10 +167,10 @@ uint32_t writeFile(DeviceFile* file, const void* bytes, uint32_t count) {
     }
     uint32_t total = 0;
     while (total < count) {
-        if (nextWriteFails()) {
+        if (int refused = tellSaveStep(SaveStep::write); refused != 0) {
+            errno = refused;
             break;
         }
-        passSaveStep();
         ssize_t put = ::write(file->descriptor, static_cast<const char*>(bytes) + total, count - total);
         if (put < 0 && errno == EINTR) {
             continue;
@@ -197,13 +200,22 @@ uint32_t getFileSize(DeviceFile* file) {
     return static_cast<uint32_t>(status.st_size);
 }
 
+// A cut that fails would leave the old contents' tail after the new: the save fails instead,
+// as a failed write does.
 bool setEndOfFile(DeviceFile* file) {
     if (file == nullptr) {
         return false;
     }
     off_t here = ::lseek(file->descriptor, 0, SEEK_CUR);
-    passSaveStep();
-    return here >= 0 && ::ftruncate(file->descriptor, here) == 0;
+    int error = tellSaveStep(SaveStep::truncate);
+    if (error == 0 && (here < 0 || ::ftruncate(file->descriptor, here) != 0)) {
+        error = errno;
+    }
+    if (error != 0 && file->replacing && !file->writeFailed) {
+        file->writeFailed = true;
+        file->writeError = error;
+    }
+    return error == 0;
 }
 
 std::vector<uint8_t> readWholeFile(const char16_t* devicePath) {

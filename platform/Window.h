@@ -14,6 +14,7 @@ bool anotherCopyIsRunning();
 // False when the window cannot be made.
 bool createGameWindow();
 
+// These two are the one queue's (platform/WindowMessageQueue.h), which the backend feeds.
 // Takes the next waiting message, if there is one; false when none waits.
 bool takeWindowMessage(WindowMessage& out);
 

@@ -3,6 +3,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Window.h"
+#include "platform/WindowMessageQueue.h"
 #include "platform/headless/Headless.h"
 
 namespace headless::detail {
@@ -27,6 +28,31 @@ bool isDue(uint32_t at) {
     return static_cast<int32_t>(GetTickCount() - at) >= 0;
 }
 
+// The script hands the queue one message at a time, once it is due.
+class ScriptedMessages : public WindowMessageSource {
+public:
+    void collect() override {
+        if (!windowMessageQueued() && !gScript.empty() && isDue(gScript.front().at)) {
+            WindowMessage next = gScript.front().message;
+            gScript.pop_front();
+            postWindowMessage(next.message, next.first, next.second);
+        }
+    }
+
+    // The virtual clock goes straight to the next scripted message or to the deadline, so a wait
+    // takes no real time and every message arrives at its own time.
+    void sleepUntil(uint32_t deadline) override {
+        uint32_t until = deadline;
+        if (!gScript.empty() && static_cast<int32_t>(gScript.front().at - deadline) < 0) {
+            until = gScript.front().at;
+        }
+        headless::detail::advanceClockTo(until);
+    }
+};
+
+ScriptedMessages gScripted;
+const bool gSourceSet = (setWindowMessageSource(&gScripted), true);
+
 }  // namespace
 
 bool anotherCopyIsRunning() {
@@ -35,25 +61,6 @@ bool anotherCopyIsRunning() {
 
 bool createGameWindow() {
     return true;
-}
-
-bool takeWindowMessage(WindowMessage& out) {
-    if (gScript.empty() || !isDue(gScript.front().at)) {
-        return false;
-    }
-    out = gScript.front().message;
-    gScript.pop_front();
-    return true;
-}
-
-// The virtual clock goes straight to the next scripted message or to the deadline, so a wait takes
-// no real time and every message arrives at its own time.
-void waitForMessageUntil(uint32_t deadline) {
-    uint32_t until = deadline;
-    if (!gScript.empty() && static_cast<int32_t>(gScript.front().at - deadline) < 0) {
-        until = gScript.front().at;
-    }
-    headless::detail::advanceClockTo(until);
 }
 
 void minimizeGameWindow() {
@@ -128,6 +135,8 @@ namespace headless::detail {
 
 void resetWindow() {
     gScript.clear();
+    dropQueuedWindowMessages();
+    setWindowMessageSource(&gScripted);
     gMinimized = 0;
     gRestored = 0;
     gStandsForPage = false;

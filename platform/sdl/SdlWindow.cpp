@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <cstdlib>
-#include <deque>
 
 #include "platform/BackBuffer.h"
 #include "platform/Clock.h"
 #include "platform/InstanceLock.h"
 #include "platform/Window.h"
+#include "platform/WindowMessageQueue.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlOptions.h"
 #include "platform/sdl/SdlScreen.h"
@@ -14,8 +14,6 @@
 #include "platform/sdl/SdlWakeUps.h"
 
 namespace {
-
-std::deque<WindowMessage> gWaiting;
 
 // How often a wait looks for signals and a second copy when nothing wakes it for them.
 constexpr int32_t kLookMilliseconds = 250;
@@ -35,22 +33,18 @@ uint32_t backBufferPosition(int windowX, int windowY) {
     return packPosition(floorDivide(windowX - picture.x, scale), floorDivide(windowY - picture.y, scale));
 }
 
-void queue(uint32_t message, uint32_t first, uint32_t second) {
-    gWaiting.push_back(WindowMessage{message, first, second});
-}
-
 void translateWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            queue(msg::activate, msg::inactive, 0);
-            queue(msg::killFocus, 0, 0);
+            postWindowMessage(msg::activate, msg::inactive, 0);
+            postWindowMessage(msg::killFocus, 0, 0);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            queue(msg::activate, msg::active, 0);
-            queue(msg::setFocus, 0, 0);
+            postWindowMessage(msg::activate, msg::active, 0);
+            postWindowMessage(msg::setFocus, 0, 0);
             break;
         case SDL_WINDOWEVENT_CLOSE:
-            queue(msg::close, 0, 0);
+            postWindowMessage(msg::close, 0, 0);
             break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -89,14 +83,14 @@ void translateKey(const SDL_KeyboardEvent& event, uint32_t message) {
     }
     int32_t code = virtualKeyFor(event.keysym.sym);
     if (code != 0) {
-        queue(message, static_cast<uint32_t>(code), 0);
+        postWindowMessage(message, static_cast<uint32_t>(code), 0);
     }
 }
 
 void translate(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
-            queue(msg::close, 0, 0);
+            postWindowMessage(msg::close, 0, 0);
             break;
         case SDL_WINDOWEVENT:
             translateWindowEvent(event.window);
@@ -109,18 +103,18 @@ void translate(const SDL_Event& event) {
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) {
-                queue(msg::leftButtonDown, 1, backBufferPosition(event.button.x, event.button.y));
+                postWindowMessage(msg::leftButtonDown, 1, backBufferPosition(event.button.x, event.button.y));
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) {
-                queue(msg::leftButtonUp, 0, backBufferPosition(event.button.x, event.button.y));
+                postWindowMessage(msg::leftButtonUp, 0, backBufferPosition(event.button.x, event.button.y));
             }
             break;
         case SDL_MOUSEMOTION:
             // A stylus only moves while it touches the screen.
             if ((event.motion.state & SDL_BUTTON_LMASK) != 0) {
-                queue(msg::mouseMove, 1, backBufferPosition(event.motion.x, event.motion.y));
+                postWindowMessage(msg::mouseMove, 1, backBufferPosition(event.motion.x, event.motion.y));
             }
             break;
         default:
@@ -159,6 +153,49 @@ void fitTheFrame(SDL_Window* window, int scale) {
     }
 }
 
+// SDL's events, with a second copy's request and the signals that end the game.
+class SdlMessages : public WindowMessageSource {
+public:
+    void collect() override {
+        // A second copy asked this one to come to the front and resume.
+        if (takeLaterCopysRequest()) {
+            restoreGameWindow();
+            postWindowMessage(msg::activate, msg::active, 0);
+        }
+        if (takeEndSignal()) {
+            postWindowMessage(msg::close, 0, 0);
+        }
+        SDL_Event event;
+        while (!windowMessageQueued() && SDL_PollEvent(&event) != 0) {
+            translate(event);
+        }
+    }
+
+    // SDL wakes at the first event or at the timeout. Signals and a second copy's request come
+    // as events as well; without the thread that sends them they are looked for four times a
+    // second. The sound device is seen to when it is due.
+    void sleepUntil(uint32_t deadline) override {
+        for (;;) {
+            auto remaining = static_cast<int32_t>(deadline - GetTickCount());
+            if (remaining <= 0) {
+                return;
+            }
+            int32_t forSound = settleSound(deadline);
+            bool cutForSound = forSound >= 0 && forSound < remaining;
+            int32_t wait = cutForSound ? forSound : remaining;
+            if (!wakeUpsRunning()) {
+                wait = std::min(wait, kLookMilliseconds);
+            }
+            if (SDL_WaitEventTimeout(nullptr, wait) != 0 || !cutForSound || !wakeUpsRunning()) {
+                return;
+            }
+        }
+    }
+};
+
+SdlMessages gSdlMessages;
+const bool gSourceSet = (setWindowMessageSource(&gSdlMessages), true);
+
 }  // namespace
 
 // The lock is claimed once; asking again gives the same answer.
@@ -184,48 +221,6 @@ bool createGameWindow() {
     SDL_SetWindowMinimumSize(screen.window, kScreenWidth, kScreenHeight);
     fitTheFrame(screen.window, scale);
     return true;
-}
-
-bool takeWindowMessage(WindowMessage& out) {
-    // A second copy asked this one to come to the front and resume.
-    if (takeLaterCopysRequest()) {
-        restoreGameWindow();
-        queue(msg::activate, msg::active, 0);
-    }
-    if (takeEndSignal()) {
-        queue(msg::close, 0, 0);
-    }
-    SDL_Event event;
-    while (gWaiting.empty() && SDL_PollEvent(&event) != 0) {
-        translate(event);
-    }
-    if (gWaiting.empty()) {
-        return false;
-    }
-    out = gWaiting.front();
-    gWaiting.pop_front();
-    return true;
-}
-
-// SDL wakes at the first event or at the timeout. Signals and a second copy's request come as
-// events as well; without the thread that sends them they are looked for four times a second.
-// The sound device is seen to when it is due.
-void waitForMessageUntil(uint32_t deadline) {
-    for (;;) {
-        auto remaining = static_cast<int32_t>(deadline - GetTickCount());
-        if (!gWaiting.empty() || remaining <= 0) {
-            return;
-        }
-        int32_t forSound = settleSound(deadline);
-        bool cutForSound = forSound >= 0 && forSound < remaining;
-        int32_t wait = cutForSound ? forSound : remaining;
-        if (!wakeUpsRunning()) {
-            wait = std::min(wait, kLookMilliseconds);
-        }
-        if (SDL_WaitEventTimeout(nullptr, wait) != 0 || !cutForSound || !wakeUpsRunning()) {
-            return;
-        }
-    }
 }
 
 void minimizeGameWindow() {

@@ -1,17 +1,14 @@
 #include <emscripten.h>
 
-#include <deque>
-
 #include "platform/Clock.h"
 #include "platform/Window.h"
+#include "platform/WindowMessageQueue.h"
 #include "platform/web/WebKeys.h"
 
 namespace {
 
 // What the page collected, as korvalis-page.js numbers it.
 enum class PageEvent : int32_t { pressed = 1, released, moved, keyDown, keyUp, hidden, shown, comeForward };
-
-std::deque<WindowMessage> gWaiting;
 
 EM_ASYNC_JS(int, claimInstance, (), { return await Module.web.claimInstance(); });
 
@@ -33,14 +30,10 @@ EM_JS(void, putAway, (), { Module.web.putAway(); });
 
 EM_JS(void, bringBack, (), { Module.web.bringBack(); });
 
-void queue(uint32_t message, uint32_t first, uint32_t second) {
-    gWaiting.push_back(WindowMessage{message, first, second});
-}
-
-void queueKey(uint32_t message, int32_t browserKey) {
+void postKey(uint32_t message, int32_t browserKey) {
     int32_t code = virtualKeyFor(browserKey);
     if (code != 0) {
-        queue(message, static_cast<uint32_t>(code), 0);
+        postWindowMessage(message, static_cast<uint32_t>(code), 0);
     }
 }
 
@@ -48,35 +41,59 @@ void queueKey(uint32_t message, int32_t browserKey) {
 void translate(PageEvent kind, const int32_t* fields) {
     switch (kind) {
         case PageEvent::pressed:
-            queue(msg::leftButtonDown, fields[0] != 0 ? 1 | msg::byFinger : 1, packPosition(fields[1], fields[2]));
+            postWindowMessage(msg::leftButtonDown, fields[0] != 0 ? 1 | msg::byFinger : 1, packPosition(fields[1], fields[2]));
             break;
         case PageEvent::released:
-            queue(msg::leftButtonUp, 0, packPosition(fields[1], fields[2]));
+            postWindowMessage(msg::leftButtonUp, 0, packPosition(fields[1], fields[2]));
             break;
         case PageEvent::moved:
-            queue(msg::mouseMove, 1, packPosition(fields[1], fields[2]));
+            postWindowMessage(msg::mouseMove, 1, packPosition(fields[1], fields[2]));
             break;
         case PageEvent::keyDown:
-            queueKey(msg::keyDown, fields[0]);
+            postKey(msg::keyDown, fields[0]);
             break;
         case PageEvent::keyUp:
-            queueKey(msg::keyUp, fields[0]);
+            postKey(msg::keyUp, fields[0]);
             break;
         case PageEvent::hidden:
-            queue(msg::activate, msg::inactive, 0);
-            queue(msg::killFocus, 0, 0);
+            postWindowMessage(msg::activate, msg::inactive, 0);
+            postWindowMessage(msg::killFocus, 0, 0);
             break;
         case PageEvent::shown:
-            queue(msg::activate, msg::active, 0);
-            queue(msg::setFocus, 0, 0);
+            postWindowMessage(msg::activate, msg::active, 0);
+            postWindowMessage(msg::setFocus, 0, 0);
             break;
         case PageEvent::comeForward:
             restoreGameWindow();
-            queue(msg::activate, msg::active, 0);
-            queue(msg::setFocus, 0, 0);
+            postWindowMessage(msg::activate, msg::active, 0);
+            postWindowMessage(msg::setFocus, 0, 0);
             break;
     }
 }
+
+// What the page collected, one event at a time until one of them makes a message.
+class PageMessages : public WindowMessageSource {
+public:
+    void collect() override {
+        int32_t fields[3] = {0, 0, 0};
+        while (!windowMessageQueued()) {
+            int32_t kind = takePageEvent(fields);
+            if (kind == 0) {
+                return;
+            }
+            translate(static_cast<PageEvent>(kind), fields);
+        }
+    }
+
+    // The page's events arrive only while the game gives the page back: the page ends the wait
+    // with the first one that comes.
+    void sleepUntil(uint32_t deadline) override {
+        waitForPageEvent(static_cast<int32_t>(deadline - GetTickCount()));
+    }
+};
+
+PageMessages gPageMessages;
+const bool gSourceSet = (setWindowMessageSource(&gPageMessages), true);
 
 }  // namespace
 
@@ -88,30 +105,6 @@ bool anotherCopyIsRunning() {
 
 bool createGameWindow() {
     return openWindow() != 0;
-}
-
-bool takeWindowMessage(WindowMessage& out) {
-    int32_t fields[3] = {0, 0, 0};
-    while (gWaiting.empty()) {
-        int32_t kind = takePageEvent(fields);
-        if (kind == 0) {
-            return false;
-        }
-        translate(static_cast<PageEvent>(kind), fields);
-    }
-    out = gWaiting.front();
-    gWaiting.pop_front();
-    return true;
-}
-
-// The page's events arrive only while the game gives the page back: the page ends the wait
-// with the first one that comes.
-void waitForMessageUntil(uint32_t deadline) {
-    int32_t left = static_cast<int32_t>(deadline - GetTickCount());
-    if (!gWaiting.empty() || left <= 0) {
-        return;
-    }
-    waitForPageEvent(left);
 }
 
 // A page cannot minimise itself: it dims the last frame until a tap brings the game back.

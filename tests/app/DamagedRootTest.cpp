@@ -14,11 +14,11 @@
 #include "app/GameContext.h"
 #include "app/MainLoop.h"
 #include "persist/SettingsRecord.h"
-#include "platform/FileFaults.h"
 #include "platform/headless/Headless.h"
 #include "tests/fakes/FakeMenuBar.h"
 #include "tests/fakes/FakeView.h"
 #include "tests/support/FrameTap.h"
+#include "tests/support/SaveFaults.h"
 #include "tests/support/TestDeviceRoot.h"
 #include "tools/install/Installation.h"
 

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/FileFaults.h"
 #include "platform/WindowMessages.h"
 #include "tests/app/LoopFixture.h"
 #include "tests/support/FrameTap.h"
+#include "tests/support/SaveFaults.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "persist/RegistryRecord.h"
 #include "persist/SettingsRecord.h"
 #include "app/EntryRoutine.h"
-#include "platform/FileFaults.h"
 #include "platform/SystemMessageBox.h"
 #include "platform/headless/Headless.h"
 #include "tests/fakes/FakeView.h"
+#include "tests/support/SaveFaults.h"
 #include "tests/support/TestDeviceRoot.h"
 
 namespace {

@@ -11,14 +11,14 @@
 #include "persist/GameData.h"
 #include "rules/GameLists.h"
 #include "persist/SettingsRecord.h"
-#include "platform/FileFaults.h"
 #include "platform/SaveFailures.h"
 #include "rules/GameBoard.h"
+#include "tests/support/SaveFaults.h"
 #include "tests/support/TestDeviceRoot.h"
 
 namespace {
 
-TEST(ContextTeardown, PutsTheCountersFailuresAndFaultPointsBack) {
+TEST(ContextTeardown, PutsTheCountersAndFailuresBack) {
     TestDeviceRoot root;
     {
         GameContext context;
@@ -34,8 +34,6 @@ TEST(ContextTeardown, PutsTheCountersFailuresAndFaultPointsBack) {
     }
     EXPECT_EQ(stampCounter(), 0u);
     EXPECT_EQ(dealCounter(), 0);
-    EXPECT_EQ(saveRefusal(), 0);
-    EXPECT_FALSE(nextWriteFails());
     EXPECT_FALSE(lastSaveFailure());
     EXPECT_FALSE(takeSaveFailureToShow());
 }

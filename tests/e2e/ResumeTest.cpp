@@ -21,7 +21,6 @@
 #include "persist/GameData.h"
 #include "persist/SettingsRecord.h"
 #include "platform/Clock.h"
-#include "platform/FileFaults.h"
 #include "platform/KeyCodes.h"
 #include "platform/Present.h"
 #include "platform/WindowMessages.h"
@@ -31,6 +30,7 @@
 #include "rules/PilePositions.h"
 #include "tests/e2e/PlayHelpers.h"
 #include "tests/support/FrameTap.h"
+#include "tests/support/SaveFaults.h"
 #include "tests/support/TestDeviceRoot.h"
 
 namespace {

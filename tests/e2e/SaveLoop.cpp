@@ -28,8 +28,8 @@
 #include "persist/GameInProgressFile.h"
 #include "rules/GameLists.h"
 #include "persist/SettingsRecord.h"
-#include "platform/FileFaults.h"
 #include "platform/headless/Headless.h"
+#include "tests/support/SaveFaults.h"
 #include "ui/MenuBar.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "persist/RegistryRecord.h"
 #include "persist/RegistrySettings.h"
 #include "persist/SettingsRecord.h"
-#include "platform/FileFaults.h"
 #include "platform/headless/Headless.h"
 #include "tests/persist/ListContents.h"
+#include "tests/support/SaveFaults.h"
 #include "tests/support/TestDeviceRoot.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/DevicePath.h"
-#include "platform/FileFaults.h"
 #include "platform/Registry.h"
 #include "platform/RegistryDocument.h"
+#include "tests/support/SaveFaults.h"
 #include "tests/support/TestDeviceRoot.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "platform/InstallFolder.h"
 #include "persist/RegistryRecord.h"
-#include "platform/FileFaults.h"
 #include "platform/Random.h"
+#include "tests/support/SaveFaults.h"
 #include "tests/support/TestDeviceRoot.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/AtomicReplace.h"
-#include "platform/FileFaults.h"
+#include "tests/support/SaveFaults.h"
 #include "tests/support/TestDeviceRoot.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/FileFaults.h"
+#include "tests/support/SaveFaults.h"
 
 #include "tests/support/TestDeviceRoot.h"
 
