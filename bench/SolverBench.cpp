@@ -19,6 +19,7 @@
 #include "platform/headless/Headless.h"
 #include "rules/GameBoard.h"
 #include "solver/Solve.h"
+#include "solver/ThreadSearch.h"
 #include "tests/support/TestDeviceRoot.h"
 #include "tools/cli/CliPlayer.h"
 
@@ -104,7 +105,7 @@ void BM_AnswerOnTheScreen(benchmark::State& state) {
     root.write("registry.reg", TestDeviceRoot::playerRegistry(1));
     auto view = std::make_unique<TimedView>();
     TimedView& timed = *view;
-    GameContext context(std::move(view), std::make_unique<MenuBar>(), drawSplash);
+    GameContext context(std::move(view), std::make_unique<MenuBar>(), drawSplash, std::make_unique<ThreadSearch>());
     if (!openProgram() || !beginMainLoop()) {
         state.SkipWithError("the program did not start");
         return;

@@ -9,6 +9,7 @@
 #include "platform/FileFaults.h"
 #include "platform/SystemMessageBox.h"
 #include "platform/headless/Headless.h"
+#include "solver/ThreadSearch.h"
 #include "tests/fakes/FakeView.h"
 #include "tests/support/TestDeviceRoot.h"
 
@@ -89,7 +90,7 @@ TEST(StartUp, ABaselineThatCannotBeWrittenMeansTheGameCannotStart) {
 TEST(StartUp, AGameThatCannotStartEndsWithStatusOne) {
     TestDeviceRoot root;
     setFailingWrite(1);
-    EXPECT_EQ(entryRoutine(), 1);
+    EXPECT_EQ(entryRoutine(std::make_unique<ThreadSearch>()), 1);
 }
 
 TEST(StartUpDeathTest, WithoutTheInstallationsRecordTheProgramAsksForAReinstall) {

@@ -14,6 +14,7 @@
 #include "platform/FileFaults.h"
 #include "platform/SaveFailures.h"
 #include "rules/GameBoard.h"
+#include "solver/ThreadSearch.h"
 #include "tests/support/TestDeviceRoot.h"
 
 namespace {
@@ -21,7 +22,7 @@ namespace {
 TEST(ContextTeardown, PutsTheCountersFailuresAndFaultPointsBack) {
     TestDeviceRoot root;
     {
-        GameContext context;
+        GameContext context(std::make_unique<ThreadSearch>());
         ASSERT_TRUE(openProgram());
         ASSERT_TRUE(beginMainLoop());
         addLostGame(settingsRecord(), 5);

@@ -30,6 +30,7 @@
 #include "persist/SettingsRecord.h"
 #include "platform/FileFaults.h"
 #include "platform/headless/Headless.h"
+#include "solver/ThreadSearch.h"
 #include "ui/MenuBar.h"
 
 namespace {
@@ -186,7 +187,7 @@ int main(int argc, char** argv) {
     }
     auto view = std::make_unique<WatchedView>();
     WatchedView& watched = *view;
-    GameContext context(std::move(view), std::make_unique<MenuBar>(), drawSplash);
+    GameContext context(std::move(view), std::make_unique<MenuBar>(), drawSplash, std::make_unique<ThreadSearch>());
     if (!openProgram() || !beginMainLoop()) {
         return 1;
     }
