@@ -99,7 +99,7 @@ void press(int32_t code) {
 
 // The whole program on the headless backend: for each fixed deal, freshly dealt, the time from
 // the frame that takes F1 until the answer's box is on the screen, while the search runs on
-// its worker and the frames go on.
+// its thread and the frames go on.
 void BM_AnswerOnTheScreen(benchmark::State& state) {
     TestDeviceRoot root;
     root.write("registry.reg", TestDeviceRoot::playerRegistry(1));
