@@ -3,10 +3,12 @@
 #include <memory>
 
 class GameBoard;
+class SearchService;
 
 // What the player asks from the desktop's keys: whether the game can still be won (F1), a
-// hint (F2), the rest played out (F5) and the way back to a position that can be won (F6). The desktop's programs answer with the solver; where its library is not built
-// (the page) there is no advice and the keys do nothing.
+// hint (F2), the rest played out (F5) and the way back to a position that can be won (F6). The
+// solver answers, searching where the program's search service does; a program that hands none
+// has no advice, and the keys do nothing.
 class Advice {
 public:
     virtual ~Advice() = default;
@@ -40,5 +42,5 @@ public:
     virtual bool searching() const = 0;
 };
 
-// The program's advice, or null without one; the program links the one it has.
-std::unique_ptr<Advice> makeAdvice();
+// The solver's advice over the search service, which it keeps.
+std::unique_ptr<Advice> makeAdvice(std::unique_ptr<SearchService> search);

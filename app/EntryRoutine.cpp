@@ -12,6 +12,7 @@
 #include "platform/TaskBar.h"
 #include "platform/SystemMessageBox.h"
 #include "platform/Window.h"
+#include "solver/SearchService.h"
 
 bool openProgram() {
     if (anotherCopyIsRunning()) {
@@ -34,8 +35,8 @@ bool openProgram() {
 }
 
 // The main routine returns only when start-up failed. Another copy found is no failure.
-int entryRoutine() {
-    GameContext context;
+int entryRoutine(std::unique_ptr<SearchService> search) {
+    GameContext context(std::move(search));
     if (!openProgram()) {
         freeBackBuffer();
         return anotherCopyIsRunning() ? 0 : 1;

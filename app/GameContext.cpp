@@ -17,6 +17,7 @@
 #include "platform/Registry.h"
 #include "platform/SaveFailures.h"
 #include "rules/GameBoard.h"
+#include "solver/SearchService.h"
 #include "sound/SoundBuffer.h"
 
 namespace {
@@ -39,13 +40,15 @@ public:
     bool closeHeld() override { return gameContext().closeHeld; }
 };
 
-GameContext::GameContext() : GameContext(std::make_unique<BoardView>(), std::make_unique<MenuBar>(), ::drawSplash) {}
+GameContext::GameContext(std::unique_ptr<SearchService> search)
+    : GameContext(std::make_unique<BoardView>(), std::make_unique<MenuBar>(), ::drawSplash, std::move(search)) {}
 
-GameContext::GameContext(std::unique_ptr<GameView> view, std::unique_ptr<MenuBar> bar, SplashPainter splash)
+GameContext::GameContext(std::unique_ptr<GameView> view, std::unique_ptr<MenuBar> bar, SplashPainter splash,
+                         std::unique_ptr<SearchService> search)
     : view(std::move(view)),
       menuBar(std::move(bar)),
       drawSplash(splash),
-      advice(makeAdvice()),
+      advice(search != nullptr ? makeAdvice(std::move(search)) : nullptr),
       frameHost_(std::make_unique<LoopHost>()) {
     gContext = this;
     setBoardEvents(this->view.get());

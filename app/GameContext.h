@@ -11,6 +11,7 @@
 #include "ui/MenuBar.h"
 
 class Advice;
+class SearchService;
 class Surface;
 
 // Everything the running game keeps that is not the game's own data: the input gathered
@@ -20,11 +21,13 @@ class GameContext {
 public:
     using SplashPainter = void (*)(Surface&);
 
-    // The board view, the program's menu bar and the splash.
-    GameContext();
+    // The board view, the program's menu bar and the splash, and the advice over the search its
+    // program chose (none without one).
+    explicit GameContext(std::unique_ptr<SearchService> search);
 
     // Any of them may be a stand-in, as the tests' recording ones.
-    GameContext(std::unique_ptr<GameView> view, std::unique_ptr<MenuBar> bar, SplashPainter splash);
+    GameContext(std::unique_ptr<GameView> view, std::unique_ptr<MenuBar> bar, SplashPainter splash,
+                std::unique_ptr<SearchService> search);
 
     // Lets every process-wide object of the game go and puts the counters, the record of failed
     // saves and the file layer's fault points back as a new process has them, so the next
@@ -63,7 +66,7 @@ public:
     // The menus and panels; they go before the bar that shows them.
     UserInterface ui;
 
-    // The solver's answers to the desktop's keys; its searches end with the context.
+    // The solver's answers to the desktop's keys, or null; its searches end with the context.
     std::unique_ptr<Advice> advice;
 
 private:

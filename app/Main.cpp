@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/EntryRoutine.h"
@@ -12,6 +13,7 @@
 #include "platform/sdl/SdlOptions.h"
 #include "platform/sdl/SdlSound.h"
 #include "platform/sdl/SdlVideo.h"
+#include "solver/ThreadSearch.h"
 #include "tools/install/Installation.h"
 #include "tools/options/StandardOptions.h"
 
@@ -82,5 +84,5 @@ int main(int argc, char** argv) {
     endOnLostDisplay(saveForLostDisplay);
     // Sound is optional: without an audio device the game is silent and nothing else changes.
     openSdlSound();
-    return entryRoutine();
+    return entryRoutine(std::make_unique<ThreadSearch>());
 }

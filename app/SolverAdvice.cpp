@@ -42,6 +42,8 @@ bool selects(const GameBoard& game, char pile) {
 
 }  // namespace
 
+SolverAdvice::SolverAdvice(std::unique_ptr<SearchService> search) : search_(std::move(search)) {}
+
 void SolverAdvice::askWhetherWinnable(GameBoard& game) {
     wantsVerdict_ = true;
     ask(game);
@@ -103,8 +105,8 @@ void SolverAdvice::ask(GameBoard& game) {
 }
 
 void SolverAdvice::search(const Position& position, bool autoplay) {
-    if (!worker_.running() || searched_ != position || searchedAutoplay_ != autoplay) {
-        worker_.start(position, autoplay, SearchBounds{});
+    if (!search_->running() || searched_ != position || searchedAutoplay_ != autoplay) {
+        search_->start(position, autoplay, SearchBounds{});
         searched_ = position;
         searchedAutoplay_ = autoplay;
     }
@@ -119,21 +121,21 @@ void SolverAdvice::lookForAnswer(GameBoard& game, bool boardInView) {
         playNextTap(game, boardInView);
         return;
     }
-    if (!worker_.running() && !wantsVerdict_ && !wantsHint_ && !wantsPlayOut_) {
+    if (!search_->running() && !wantsVerdict_ && !wantsHint_ && !wantsPlayOut_) {
         return;
     }
     Position position = positionOf(game);
     bool autoplay = autoplayOn();
-    if (worker_.running() && (searched_ != position || searchedAutoplay_ != autoplay)) {
-        worker_.cancel();
+    if (search_->running() && (searched_ != position || searchedAutoplay_ != autoplay)) {
+        search_->cancel();
     }
-    if (std::optional<Answer> answer = worker_.takeAnswer()) {
+    if (std::optional<Answer> answer = search_->takeAnswer()) {
         remember(*answer);
     }
     size_t next = 0;
     if (!knows(position, autoplay, next)) {
         // Asked about a position the board has left: nothing is given.
-        if (!worker_.running()) {
+        if (!search_->running()) {
             wantsVerdict_ = false;
             wantsHint_ = false;
             wantsPlayOut_ = false;
@@ -272,11 +274,11 @@ void SolverAdvice::playNextTap(GameBoard& game, bool boardInView) {
 // can be won or the deal is reached. A move made meanwhile leaves the way.
 void SolverAdvice::followWayBack(GameBoard& game, bool boardInView) {
     if (positionOf(game) != back_->from) {
-        worker_.cancel();
+        search_->cancel();
         back_.reset();
         return;
     }
-    if (std::optional<Answer> answer = worker_.takeAnswer()) {
+    if (std::optional<Answer> answer = search_->takeAnswer()) {
         remember(*answer);
     }
     bool autoplay = autoplayOn();
@@ -323,6 +325,6 @@ void SolverAdvice::endWayBack(GameBoard& game) {
     boardEvents().showMessage(text, kWayBackTitle, BoardSound::none, kMessageMilliseconds);
 }
 
-std::unique_ptr<Advice> makeAdvice() {
-    return std::make_unique<SolverAdvice>();
+std::unique_ptr<Advice> makeAdvice(std::unique_ptr<SearchService> search) {
+    return std::make_unique<SolverAdvice>(std::move(search));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,15 +9,18 @@
 #include "foundation/PileMove.h"
 #include "solver/Answer.h"
 #include "solver/Position.h"
-#include "solver/SearchWorker.h"
+#include "solver/SearchService.h"
 
 class GameBoard;
 
-// The advice of the solver. The search runs on the worker; each frame looks into its mailbox. A move,
-// an undo or a new deal before the answer makes the question moot and cancels the search.
+// The advice of the solver, over the search service its program hands it; each frame looks for
+// the answer. A move, an undo or a new deal before the answer makes the question moot and
+// cancels the search.
 // A winning line once found is kept, so the questions asked along it are answered at once.
 class SolverAdvice : public Advice {
 public:
+    explicit SolverAdvice(std::unique_ptr<SearchService> search);
+
     void askWhetherWinnable(GameBoard& game) override;
     void askForHint(GameBoard& game) override;
     void playItOut(GameBoard& game) override;
@@ -29,7 +33,7 @@ public:
     const std::string& lastMessage() const { return lastMessage_; }
 
     // A play-out and the way back also keep the frames coming.
-    bool searching() const override { return worker_.running() || playingOut_ || back_.has_value(); }
+    bool searching() const override { return search_->running() || playingOut_ || back_.has_value(); }
 
     bool playingOut() const { return playingOut_; }
 
@@ -68,7 +72,7 @@ private:
     void followWayBack(GameBoard& game, bool boardInView);
     void endWayBack(GameBoard& game);
 
-    SearchWorker worker_;
+    std::unique_ptr<SearchService> search_;
     Position searched_;
     bool searchedAutoplay_ = false;
     bool wantsVerdict_ = false;

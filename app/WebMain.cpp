@@ -1,8 +1,10 @@
 // The game's main in a web page: the same entry routine over the browser's backend.
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/EntryRoutine.h"
+#include "app/PageSearch.h"
 #include "panels/Splash.h"
 #include "platform/Clock.h"
 #include "platform/Window.h"
@@ -29,5 +31,5 @@ int main() {
     storeWebStorage();
     Sleep(0);
     setSplashVersionLine(kPageVersionLine);
-    return entryRoutine();
+    return entryRoutine(std::make_unique<PageSearch>());
 }

@@ -15,6 +15,7 @@
 #include "platform/BackBuffer.h"
 #include "rules/GameBoard.h"
 #include "rules/Move.h"
+#include "solver/ThreadSearch.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void installPictures() {
 
 // Game 1 some moves in: three cards in the freecells, one column selected.
 GameBoard& midGame() {
-    static GameContext context;
+    static GameContext context(std::make_unique<ThreadSearch>());
     installPictures();
     allocateBackBuffer();
     createGameBoard();

@@ -20,6 +20,7 @@
 #include "rules/GameBoard.h"
 #include "rules/Move.h"
 #include "rules/MoveRules.h"
+#include "solver/ThreadSearch.h"
 #include "tests/support/FrameTap.h"
 #include "tests/support/TestDeviceRoot.h"
 
@@ -88,7 +89,7 @@ void startToPlay() {
 // refused ones left out: the file the game itself wrote.
 std::string gameLeft300MovesIn(const TestDeviceRoot& root) {
     root.write("registry.reg", TestDeviceRoot::playerRegistry(1));
-    GameContext context;
+    GameContext context(std::make_unique<ThreadSearch>());
     startToPlay();
     settingsRecord().autoplayEnabled = 0;
     GameBoard& game = gameBoard();
@@ -118,7 +119,7 @@ void BM_StartToTheFirstFrameOfPlay(benchmark::State& state) {
         state.PauseTiming();
         root.write("registry.reg", TestDeviceRoot::playerRegistry(1));
         root.write(kStoredGame, stored);
-        auto context = std::make_unique<GameContext>();
+        auto context = std::make_unique<GameContext>(std::make_unique<ThreadSearch>());
         uint32_t ticks = GetTickCount();
         state.ResumeTiming();
         starts.push_back(microsecondsOf(startToPlay));

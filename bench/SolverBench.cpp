@@ -19,6 +19,7 @@
 #include "platform/headless/Headless.h"
 #include "rules/GameBoard.h"
 #include "solver/Solve.h"
+#include "solver/ThreadSearch.h"
 #include "tests/support/TestDeviceRoot.h"
 #include "tools/cli/CliPlayer.h"
 
@@ -98,13 +99,13 @@ void press(int32_t code) {
 
 // The whole program on the headless backend: for each fixed deal, freshly dealt, the time from
 // the frame that takes F1 until the answer's box is on the screen, while the search runs on
-// its worker and the frames go on.
+// its thread and the frames go on.
 void BM_AnswerOnTheScreen(benchmark::State& state) {
     TestDeviceRoot root;
     root.write("registry.reg", TestDeviceRoot::playerRegistry(1));
     auto view = std::make_unique<TimedView>();
     TimedView& timed = *view;
-    GameContext context(std::move(view), std::make_unique<MenuBar>(), drawSplash);
+    GameContext context(std::move(view), std::make_unique<MenuBar>(), drawSplash, std::make_unique<ThreadSearch>());
     if (!openProgram() || !beginMainLoop()) {
         state.SkipWithError("the program did not start");
         return;

@@ -32,7 +32,7 @@ add_subdirectory(tools/install)
 
 file(GLOB packed_assets ${native_assets}/*.bmp ${native_assets}/*.wav)
 add_executable(korvalis app/WebMain.cpp)
-korvalis_link(korvalis k_app k_platform_web k_install)
+korvalis_link(korvalis k_app k_page_search k_platform_web k_install)
 set_target_properties(korvalis PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${KORVALIS_WEB_OUTPUT}
   LINK_DEPENDS "${packed_assets}")

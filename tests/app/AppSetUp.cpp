@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/GameContext.h"
+#include "solver/ThreadSearch.h"
 #include "tests/fakes/FakeMenuBar.h"
 #include "tests/fakes/FakeView.h"
 
@@ -13,7 +14,8 @@ namespace {
 class AppSetUp : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         context_ = std::make_unique<GameContext>(std::make_unique<fake::RecordingView>(),
-                                                 std::make_unique<fake::RecordingMenuBar>(), fake::drawSplash);
+                                                 std::make_unique<fake::RecordingMenuBar>(), fake::drawSplash,
+                                                 std::make_unique<ThreadSearch>());
     }
     void OnTestEnd(const testing::TestInfo&) override { context_.reset(); }
 

@@ -15,6 +15,7 @@
 #include "app/MainLoop.h"
 #include "persist/SettingsRecord.h"
 #include "platform/headless/Headless.h"
+#include "solver/ThreadSearch.h"
 #include "tests/fakes/FakeMenuBar.h"
 #include "tests/fakes/FakeView.h"
 #include "tests/support/FrameTap.h"
@@ -95,7 +96,7 @@ TEST(DamagedRoot, TheLostConfigurationIsToldOnlyOnce) {
     root.write("registry.reg", randomBytes(3000));
     for (size_t told : {1u, 0u}) {
         GameContext start(std::make_unique<fake::RecordingView>(), std::make_unique<fake::RecordingMenuBar>(),
-                          fake::drawSplash);
+                          fake::drawSplash, std::make_unique<ThreadSearch>());
         fake::clearCalls();
         ASSERT_TRUE(mendDevice(problem)) << problem;
         ASSERT_TRUE(openProgram());
@@ -113,7 +114,7 @@ TEST(DamagedRoot, ARootThatTakesNoFileStillCannotStart) {
     refuseSaves(EROFS);
     EXPECT_FALSE(mendDevice(problem));
     EXPECT_NE(problem.find("Read-only file system"), std::string::npos) << problem;
-    EXPECT_EQ(entryRoutine(), 1);
+    EXPECT_EQ(entryRoutine(std::make_unique<ThreadSearch>()), 1);
     EXPECT_EQ(headless::messageBoxTexts(), std::vector<std::string>{"Game could not start..."});
 }
 

@@ -1,4 +1,5 @@
-// The solver's advice asked directly, as F1 and F2 ask it, on dealt games played with its hints.
+// The solver's advice asked directly, as F1 and F2 ask it: over a search that answers when the
+// test says, and on dealt games played with its hints over the desktop's thread search.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,25 +11,85 @@
 #include "app/SolverAdvice.h"
 #include "persist/SettingsRecord.h"
 #include "rules/GameBoard.h"
+#include "rules/NamedPile.h"
+#include "solver/ThreadSearch.h"
+#include "tests/fakes/ScriptedSearch.h"
 
 namespace {
 
 constexpr int32_t kMostPresses = 400;
 
+void deal(GameBoard& game, int32_t number, bool autoplay) {
+    createSettingsRecord(6, false);
+    SettingsRecord& settings = settingsRecord();
+    settings.soundEnabled = 0;
+    settings.autoplayEnabled = autoplay ? 1 : 0;
+    settings.gameNumber = number;
+    game.newGame(true);
+    settings.state = AppState::playing;
+}
+
+// The advice over a search the test answers: what it asks of the search, and when it gives.
+class AdviceOverItsSearch : public testing::Test {
+protected:
+    GameBoard& game = gameBoard();
+    fake::ScriptedSearch* search = new fake::ScriptedSearch;
+    SolverAdvice advice{std::unique_ptr<SearchService>(search)};
+
+    void SetUp() override { deal(game, 1, false); }
+};
+
+// F1 pressed again while its search runs asks nothing more; frames without the answer give
+// nothing, and an answer that comes while the board is out of view waits for it.
+TEST_F(AdviceOverItsSearch, OneSearchAQuestionAndTheAnswerOnceTheBoardIsInView) {
+    advice.askWhetherWinnable(game);
+    advice.askWhetherWinnable(game);
+    ASSERT_EQ(search->started.size(), 1u);
+    EXPECT_EQ(search->started[0], positionOf(game));
+    advice.lookForAnswer(game, true);
+    EXPECT_TRUE(advice.searching());
+    EXPECT_EQ(advice.answersGiven(), 0);
+
+    search->reply = Answer{Verdict::lost, {}};
+    advice.lookForAnswer(game, false);
+    EXPECT_EQ(advice.answersGiven(), 0);
+    advice.lookForAnswer(game, true);
+    EXPECT_EQ(advice.answersGiven(), 1);
+    EXPECT_EQ(advice.lastMessage(), "No way to win from here.");
+    EXPECT_FALSE(advice.searching());
+
+    // Known now: asked again, it answers without a search.
+    advice.askWhetherWinnable(game);
+    EXPECT_EQ(search->started.size(), 1u);
+    EXPECT_EQ(advice.answersGiven(), 2);
+}
+
+// A move made before the answer cancels the search, and nothing is said; a search that was
+// cancelled where it ran (its answer says so) says nothing of the position either.
+TEST_F(AdviceOverItsSearch, AMoveOrACancelledAnswerBeforeTheAnswerSaysNothing) {
+    advice.askForHint(game);
+    tapNamedPile(game, '1');
+    tapNamedPile(game, 'a');
+    advice.lookForAnswer(game, true);
+    EXPECT_EQ(search->cancels, 1);
+    EXPECT_FALSE(advice.searching());
+
+    advice.askWhetherWinnable(game);
+    ASSERT_EQ(search->started.size(), 2u);
+    search->reply = Answer{Verdict::cancelled, {}};
+    advice.lookForAnswer(game, true);
+    EXPECT_FALSE(advice.searching());
+    advice.lookForAnswer(game, true);
+    EXPECT_EQ(advice.answersGiven(), 0);
+    EXPECT_EQ(search->started.size(), 2u);
+}
+
 class FollowingHints : public testing::Test {
 protected:
     GameBoard& game = gameBoard();
-    SolverAdvice advice;
+    SolverAdvice advice{std::make_unique<ThreadSearch>()};
 
-    void deal(int32_t number, bool autoplay) {
-        createSettingsRecord(6, false);
-        SettingsRecord& settings = settingsRecord();
-        settings.soundEnabled = 0;
-        settings.autoplayEnabled = autoplay ? 1 : 0;
-        settings.gameNumber = number;
-        game.newGame(true);
-        settings.state = AppState::playing;
-    }
+    void deal(int32_t number, bool autoplay) { ::deal(game, number, autoplay); }
 
     // Asks, then looks for the answer each millisecond, as frames do, until it is given.
     bool answered(const std::function<void()>& ask) {

@@ -8,6 +8,7 @@
 #include "app/EntryRoutine.h"
 #include "platform/SystemMessageBox.h"
 #include "platform/headless/Headless.h"
+#include "solver/ThreadSearch.h"
 #include "tests/fakes/FakeView.h"
 #include "tests/support/SaveFaults.h"
 #include "tests/support/TestDeviceRoot.h"
@@ -89,7 +90,7 @@ TEST(StartUp, ABaselineThatCannotBeWrittenMeansTheGameCannotStart) {
 TEST(StartUp, AGameThatCannotStartEndsWithStatusOne) {
     TestDeviceRoot root;
     setFailingWrite(1);
-    EXPECT_EQ(entryRoutine(), 1);
+    EXPECT_EQ(entryRoutine(std::make_unique<ThreadSearch>()), 1);
 }
 
 TEST(StartUpDeathTest, WithoutTheInstallationsRecordTheProgramAsksForAReinstall) {

@@ -13,6 +13,7 @@
 #include "persist/SettingsRecord.h"
 #include "platform/SaveFailures.h"
 #include "rules/GameBoard.h"
+#include "solver/ThreadSearch.h"
 #include "tests/support/SaveFaults.h"
 #include "tests/support/TestDeviceRoot.h"
 
@@ -21,7 +22,7 @@ namespace {
 TEST(ContextTeardown, PutsTheCountersAndFailuresBack) {
     TestDeviceRoot root;
     {
-        GameContext context;
+        GameContext context(std::make_unique<ThreadSearch>());
         ASSERT_TRUE(openProgram());
         ASSERT_TRUE(beginMainLoop());
         addLostGame(settingsRecord(), 5);

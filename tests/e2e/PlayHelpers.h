@@ -14,6 +14,7 @@
 #include "rules/GameBoard.h"
 #include "rules/MoveRules.h"
 #include "rules/PilePositions.h"
+#include "solver/ThreadSearch.h"
 #include "tests/support/FrameTap.h"
 #include "tests/support/TestDeviceRoot.h"
 
@@ -21,7 +22,7 @@
 // the first frame.
 class WholeProgram : public testing::Test {
 protected:
-    GameContext context_;
+    GameContext context_{std::make_unique<ThreadSearch>()};
 
     void SetUp() override {
         root_.write("registry.reg", TestDeviceRoot::playerRegistry(1));

@@ -28,6 +28,7 @@
 #include "rules/CardText.h"
 #include "rules/GameBoard.h"
 #include "rules/PilePositions.h"
+#include "solver/ThreadSearch.h"
 #include "tests/e2e/PlayHelpers.h"
 #include "tests/support/FrameTap.h"
 #include "tests/support/SaveFaults.h"
@@ -93,7 +94,7 @@ protected:
 
     // A run that ends the process, in a child of its own; the next one runs here.
     static void beginRun(GameContext*& context) {
-        context = new GameContext;
+        context = new GameContext(std::make_unique<ThreadSearch>());
         ASSERT_TRUE(openProgram());
         ASSERT_TRUE(beginMainLoop());
     }

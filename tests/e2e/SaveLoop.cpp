@@ -29,6 +29,7 @@
 #include "rules/GameLists.h"
 #include "persist/SettingsRecord.h"
 #include "platform/headless/Headless.h"
+#include "solver/ThreadSearch.h"
 #include "tests/support/SaveFaults.h"
 #include "ui/MenuBar.h"
 
@@ -186,7 +187,7 @@ int main(int argc, char** argv) {
     }
     auto view = std::make_unique<WatchedView>();
     WatchedView& watched = *view;
-    GameContext context(std::move(view), std::make_unique<MenuBar>(), drawSplash);
+    GameContext context(std::move(view), std::make_unique<MenuBar>(), drawSplash, std::make_unique<ThreadSearch>());
     if (!openProgram() || !beginMainLoop()) {
         return 1;
     }

@@ -1,3 +1,4 @@
+#include "solver/ThreadSearch.h"
 #include "tests/panels/PanelFixture.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ void PanelTest::startInPlay() {
 void PanelTest::restartProgram() {
     context_.reset();
     headless::reset();
-    context_ = std::make_unique<GameContext>();
+    context_ = std::make_unique<GameContext>(std::make_unique<ThreadSearch>());
     startInPlay();
 }
 

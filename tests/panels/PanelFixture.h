@@ -12,6 +12,7 @@
 #include "foundation/Point.h"
 #include "graphics/Surface.h"
 #include "persist/SettingsRecord.h"
+#include "solver/ThreadSearch.h"
 #include "tests/support/TestDeviceRoot.h"
 
 class Font;
@@ -62,7 +63,7 @@ protected:
     SettingsRecord& settings() { return settingsRecord(); }
 
     TestDeviceRoot root_;
-    std::unique_ptr<GameContext> context_ = std::make_unique<GameContext>();
+    std::unique_ptr<GameContext> context_ = std::make_unique<GameContext>(std::make_unique<ThreadSearch>());
 
 private:
     void startInPlay();

@@ -21,6 +21,7 @@
 #include "platform/WindowMessages.h"
 #include "platform/headless/Headless.h"
 #include "rules/GameBoard.h"
+#include "solver/ThreadSearch.h"
 #include "tests/support/FrameTap.h"
 #include "tests/support/GoldenFrame.h"
 #include "tests/support/TestDeviceRoot.h"
@@ -188,7 +189,7 @@ protected:
     }
 
     TestDeviceRoot root_;
-    GameContext context_;
+    GameContext context_{std::make_unique<ThreadSearch>()};
     int32_t gameNumber_;
     uint32_t answerLifted_ = 0;
 };

@@ -7,8 +7,8 @@
 #include "rules/MoveRules.h"
 #include "rules/NamedPile.h"
 #include "solver/PlainRules.h"
-#include "solver/SearchWorker.h"
 #include "solver/Solve.h"
+#include "solver/ThreadSearch.h"
 #include "tests/rules/BoardFixture.h"
 
 namespace {
@@ -148,12 +148,12 @@ TEST_F(Solver, ASearchIsCancelledByItsFlag) {
 }
 
 // A search replaced by another never hands its answer over; the new one does.
-TEST_F(Solver, TheWorkerHandsOverOnlyTheAnswerOfTheLastSearch) {
+TEST_F(Solver, TheThreadSearchHandsOverOnlyTheAnswerOfTheLastSearch) {
     deal(275627, false);
     SearchBounds large;
     large.iterations = 50000000;
     large.storedStates = 50000000;
-    SearchWorker worker;
+    ThreadSearch worker;
     worker.start(positionOf(game), false, large);
     EXPECT_TRUE(worker.running());
     deal(1, false);

@@ -16,6 +16,7 @@
 #include "panels/Splash.h"
 #include "persist/SettingsRecord.h"
 #include "platform/KeyCodes.h"
+#include "solver/ThreadSearch.h"
 #include "tests/e2e/PlayHelpers.h"
 #include "tests/support/FrameTap.h"
 #include "tests/support/TestDeviceRoot.h"
@@ -100,7 +101,7 @@ protected:
     // A run of the program up to its first frame, over the view that records.
     void startProgram() {
         context_ = std::make_unique<GameContext>(std::make_unique<trace::TracingView>(), std::make_unique<MenuBar>(),
-                                                 ::drawSplash);
+                                                 ::drawSplash, std::make_unique<ThreadSearch>());
         ASSERT_TRUE(openProgram());
         ASSERT_TRUE(beginMainLoop());
     }

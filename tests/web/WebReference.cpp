@@ -31,6 +31,7 @@
 #include "platform/headless/Headless.h"
 #include "rules/GameBoard.h"
 #include "rules/PilePositions.h"
+#include "solver/ThreadSearch.h"
 #include "tools/install/Installation.h"
 #include "ui/Menu.h"
 #include "ui/MenuBar.h"
@@ -184,7 +185,7 @@ bool placeRegistry(const std::string& registryFile, std::string& problem) {
 
 // Plays the steps, each a tap (or none) and the frame once it has settled.
 bool play(const std::string& folder) {
-    auto context = std::make_unique<GameContext>();
+    auto context = std::make_unique<GameContext>(std::make_unique<ThreadSearch>());
     if (!openProgram() || !beginMainLoop()) {
         return false;
     }
@@ -217,7 +218,7 @@ bool play(const std::string& folder) {
     // The page reloaded: the next start, and the tap out of its splash, bring back the board of
     // the third move, and the undo hint of a run's first game.
     context.reset();
-    context = std::make_unique<GameContext>();
+    context = std::make_unique<GameContext>(std::make_unique<ThreadSearch>());
     if (!openProgram() || !beginMainLoop()) {
         return false;
     }

@@ -21,6 +21,7 @@
 #include "platform/headless/Headless.h"
 #include "rules/GameBoard.h"
 #include "rules/PilePositions.h"
+#include "solver/ThreadSearch.h"
 #include "tests/support/FrameTap.h"
 #include "tools/install/Installation.h"
 #include "tools/png/PngFile.h"
@@ -187,7 +188,7 @@ bool drawScene(const Scene& scene, const fs::path& root, const fs::path& out) {
         return false;
     }
     headless::reset();
-    GameContext context;
+    GameContext context(std::make_unique<ThreadSearch>());
     if (!openProgram() || !beginMainLoop()) {
         return false;
     }

@@ -1,4 +1,4 @@
-#include "solver/SearchWorker.h"
+#include "solver/ThreadSearch.h"
 
 #include <cstdlib>
 
@@ -8,34 +8,34 @@ namespace {
 
 void endEverySearch();
 
-// The workers alive. They are made, used and let go on the game's thread, which is also the
-// one that ends the process. The list is never let go: a worker may outlive the end of
-// the process's own objects, as one held by a test's listener does.
-std::vector<SearchWorker*>& liveWorkers() {
-    static auto* workers = new std::vector<SearchWorker*>;
+// The thread searches alive. They are made, used and let go on the game's thread, which is also
+// the one that ends the process. The list is never let go: a search may outlive the end of the
+// process's own objects, as one held by a test's listener does.
+std::vector<ThreadSearch*>& liveSearches() {
+    static auto* searches = new std::vector<ThreadSearch*>;
     static const bool endsWithTheProcess = std::atexit(endEverySearch) == 0;
     (void)endsWithTheProcess;
-    return *workers;
+    return *searches;
 }
 
 void endEverySearch() {
-    for (SearchWorker* worker : liveWorkers()) {
-        worker->endSearches();
+    for (ThreadSearch* search : liveSearches()) {
+        search->endSearches();
     }
 }
 
 }  // namespace
 
-SearchWorker::SearchWorker() {
-    liveWorkers().push_back(this);
+ThreadSearch::ThreadSearch() {
+    liveSearches().push_back(this);
 }
 
-SearchWorker::~SearchWorker() {
+ThreadSearch::~ThreadSearch() {
     endSearches();
-    std::erase(liveWorkers(), this);
+    std::erase(liveSearches(), this);
 }
 
-void SearchWorker::endSearches() {
+void ThreadSearch::endSearches() {
     cancel();
     for (std::unique_ptr<Search>& search : cancelled_) {
         search->thread.join();
@@ -43,7 +43,7 @@ void SearchWorker::endSearches() {
     cancelled_.clear();
 }
 
-void SearchWorker::start(const Position& position, bool autoplay, const SearchBounds& bounds) {
+void ThreadSearch::start(const Position& position, bool autoplay, const SearchBounds& bounds) {
     cancel();
     joinFinished();
     auto search = std::make_unique<Search>();
@@ -57,14 +57,14 @@ void SearchWorker::start(const Position& position, bool autoplay, const SearchBo
     current_ = std::move(search);
 }
 
-void SearchWorker::cancel() {
+void ThreadSearch::cancel() {
     if (current_ != nullptr) {
         current_->mailbox->cancelled = true;
         cancelled_.push_back(std::move(current_));
     }
 }
 
-std::optional<Answer> SearchWorker::takeAnswer() {
+std::optional<Answer> ThreadSearch::takeAnswer() {
     joinFinished();
     if (current_ == nullptr || !current_->mailbox->holdsAnswer()) {
         return std::nullopt;
@@ -75,7 +75,7 @@ std::optional<Answer> SearchWorker::takeAnswer() {
     return answer;
 }
 
-void SearchWorker::joinFinished() {
+void ThreadSearch::joinFinished() {
     std::erase_if(cancelled_, [](std::unique_ptr<Search>& search) {
         if (!search->mailbox->holdsAnswer()) {
             return false;
