@@ -13,7 +13,8 @@ enum class PageEvent : int32_t { pressed = 1, released, moved, keyDown, keyUp, h
 
 std::deque<WindowMessage> gWaiting;
 
-EM_ASYNC_JS(int, claimInstance, (), { return await Module.web.claimInstance(); });
+// The page settles the one copy before main runs.
+EM_JS(int, instanceHeld, (), { return Module.web.instanceHeld ? 1 : 0; });
 
 EM_JS(int, openWindow, (), { return Module.web.openWindow() ? 1 : 0; });
 
@@ -27,7 +28,9 @@ EM_JS(int32_t, takePageEvent, (int32_t* fields), {
     return event[0];
 });
 
+#if KORVALIS_WEB_ASYNCIFY
 EM_ASYNC_JS(void, waitForPageEvent, (int32_t milliseconds), { await Module.web.waitForEvent(milliseconds); });
+#endif
 
 EM_JS(void, putAway, (), { Module.web.putAway(); });
 
@@ -80,10 +83,8 @@ void translate(PageEvent kind, const int32_t* fields) {
 
 }  // namespace
 
-// The lock is claimed once; asking again gives the same answer.
 bool anotherCopyIsRunning() {
-    static const bool second = claimInstance() == 0;
-    return second;
+    return instanceHeld() == 0;
 }
 
 bool createGameWindow() {
@@ -105,13 +106,18 @@ bool takeWindowMessage(WindowMessage& out) {
 }
 
 // The page's events arrive only while the game gives the page back: the page ends the wait
-// with the first one that comes.
+// with the first one that comes. A game that cannot wait runs in turns, and the page brings the
+// next turn forward for an event instead.
 void waitForMessageUntil(uint32_t deadline) {
+#if KORVALIS_WEB_ASYNCIFY
     int32_t left = static_cast<int32_t>(deadline - GetTickCount());
     if (!gWaiting.empty() || left <= 0) {
         return;
     }
     waitForPageEvent(left);
+#else
+    static_cast<void>(deadline);
+#endif
 }
 
 // A page cannot minimise itself: it dims the last frame until a tap brings the game back.
