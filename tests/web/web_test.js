@@ -11,7 +11,8 @@
 // answers that no answer was found; without the browser's locks a claim in the page's storage
 // keeps one game at a time; the site's data cleared while playing is stored again at the next
 // save. The frames come from korvalis-web-reference, run on the registry file the page made,
-// so both deal the same game.
+// so both deal the same game. The page built without Asyncify (KORVALIS_WEB_PAGE=turns) shows
+// the splash in turns, keeps its saves, ends with the exit key, and keeps one game at a time.
 'use strict';
 
 const { chromium } = require('playwright-core');
@@ -735,8 +736,9 @@ function storedAt(page, name) {
 }
 
 // The page built without Asyncify, which runs in turns and shows the splash: it draws the
-// headless backend's splash, sleeps while idle, starts again on the registry it stored, stores
-// what a save flushes, and ends with the exit key, its turns stopped.
+// headless backend's splash, sleeps while idle, starts again on the registry it stored, saves
+// from the event that hides it (a hidden page's timers are held back) and stores what the save
+// flushes, and ends with the exit key, saved and its turns stopped.
 async function turnsPage(browser, port, errors) {
     const context = await browser.newContext({ viewport: { width: 500, height: 700 } });
     context.port = port;
@@ -750,6 +752,17 @@ async function turnsPage(browser, port, errors) {
     await page.waitForTimeout(1000);
     check((await turns()) - before <= 1 && await page.evaluate(() => Module.web.turnWaiting()),
         'turns: the idle splash did not sleep until the next event');
+    const hidden = await storedAt(page, 'registry.reg');
+    const setHidden = (away) => page.evaluate((hide) => {
+        const turnsBefore = Module.web.wakeUps;
+        Object.defineProperty(document, 'hidden', { get: () => hide, configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+        return Module.web.wakeUps > turnsBefore;
+    }, away);
+    check(await setHidden(true), 'turns: hiding the page did not run a turn at once');
+    await page.evaluate(() => Module.web.saved());
+    check(await storedAt(page, 'registry.reg') > hidden, 'turns: the save on hiding never reached the browser\'s storage');
+    await setHidden(false);
     const stored = await storedAt(page, 'registry.reg');
     await page.keyboard.press(kKeyNames[40]);
     await page.locator('#ended').waitFor({ state: 'visible', timeout: kWaitMilliseconds });
@@ -773,7 +786,8 @@ async function main() {
     // KORVALIS_WEB_FLOWS=touch,exit runs only those, while working on them. The page built
     // without Asyncify (KORVALIS_WEB_PAGE=turns) has flows of its own.
     const turnFlows = { turns: turnsPage, locks: withoutLocks };
-    const flows = process.env.KORVALIS_WEB_PAGE === 'turns' ? turnFlows : {
+    const inTurns = process.env.KORVALIS_WEB_PAGE === 'turns';
+    const flows = inTurns ? turnFlows : {
         mouse: mouseGame,
         touch: touchGame,
         exit: exitAndComeBack,
@@ -793,7 +807,8 @@ async function main() {
         server.close();
     }
     check(errors.length === 0, `the page reported errors:\n${errors.join('\n')}`);
-    console.log('the page plays as the headless backend does, by mouse and by touch, and keeps its saves');
+    console.log(inTurns ? 'the page without Asyncify starts, draws the splash, keeps its saves and ends in turns'
+        : 'the page plays as the headless backend does, by mouse and by touch, and keeps its saves');
 }
 
 main().catch((error) => {

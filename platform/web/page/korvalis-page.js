@@ -84,6 +84,14 @@
         }
     }
 
+    // A hidden page's timers are held back: its save on leaving runs from the event itself.
+    function turnAtOnce() {
+        if (!turns.stopped) {
+            clearTimeout(turns.timer);
+            runTurn();
+        }
+    }
+
     web.startTurns = () => {
         turns.run = Module._korvalisWebTurn;
         turns.stopped = false;
@@ -313,6 +321,7 @@
     function onVisibilityChange() {
         push(document.hidden ? kEvent.hidden : kEvent.shown);
         wake();
+        turnAtOnce();
     }
 
     web.openWindow = () => {
