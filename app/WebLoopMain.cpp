@@ -12,7 +12,6 @@
 #include "panels/Splash.h"
 #include "persist/GameData.h"
 #include "persist/SettingsRecord.h"
-#include "platform/BackBuffer.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/ExitProgram.h"

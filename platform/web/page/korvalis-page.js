@@ -374,8 +374,8 @@
     };
 
     // The game has ended: the page says so in place of the board and the buttons, so no menu
-    // the last frame held stays drawn, and offers to start it again.
-    // A box still up is read first: the page ends once it is closed.
+    // the last frame held stays drawn, and offers to start it again. A box still up (a game
+    // that cannot wait goes on beneath one) is read first.
     web.showEnded = () => {
         if (!element('box').hidden) {
             element('box-ok').addEventListener('click', web.showEnded, { once: true });
