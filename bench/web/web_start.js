@@ -1,6 +1,6 @@
 // How big the page is and how soon it shows its first frame, beside the desktop program.
 // Sizes: each file of build/web as served, gzip- and brotli-compressed. Times: from navigation to
-// the first frame on the canvas in headless Chromium, on a first visit (nothing cached, the
+// the first frame presented on the canvas and to the splash seen there in headless Chromium, on a first visit (nothing cached, the
 // device root installed) and on a later one (the offline copy and the root kept); and from the
 // start of the desktop program under Xvfb to its first presented frame, on a new root and on an
 // installed one. Each is the median of several runs. Then the time to a hint on a phone's
@@ -62,21 +62,47 @@ async function firstFrame(page) {
     return page.evaluate(() => performance.getEntriesByName('korvalis-first-frame')[0].startTime);
 }
 
+// From the page's start, each animation frame looks at the canvas until it holds a picture (not
+// one colour): the splash is then on its way to the screen.
+function watchForSplash() {
+    const look = () => {
+        const canvas = document.getElementById('screen');
+        const pixels = canvas ? new Uint32Array(canvas.getContext('2d').getImageData(0, 0, 240, 320).data.buffer) : null;
+        if (pixels && pixels.some((pixel) => pixel !== pixels[0])) {
+            performance.mark('korvalis-splash-drawn');
+        } else {
+            requestAnimationFrame(look);
+        }
+    };
+    requestAnimationFrame(look);
+}
+
+// Milliseconds from navigation to the first present and to the animation frame that found the
+// splash on the canvas.
+async function startTimes(page) {
+    const present = await firstFrame(page);
+    await page.waitForFunction(() => performance.getEntriesByName('korvalis-splash-drawn').length > 0);
+    return [present, await page.evaluate(() => performance.getEntriesByName('korvalis-splash-drawn')[0].startTime)];
+}
+
 async function pageTimes(browser, url) {
     const first = [];
     const later = [];
     for (let k = 0; k < kRuns; ++k) {
         const context = await browser.newContext();
+        await context.addInitScript(watchForSplash);
         const page = await context.newPage();
         await page.goto(url);
-        first.push(await firstFrame(page));
+        first.push(await startTimes(page));
         await page.evaluate(() => navigator.serviceWorker.ready);
         await page.reload();
-        later.push(await firstFrame(page));
+        later.push(await startTimes(page));
         await context.close();
     }
-    console.log(`page, first visit:   ${median(first).toFixed(0)} ms to the first frame`);
-    console.log(`page, later visit:   ${median(later).toFixed(0)} ms to the first frame`);
+    for (const [visit, times] of [['first', first], ['later', later]]) {
+        const [present, splash] = [0, 1].map((k) => median(times.map((time) => time[k])));
+        console.log(`page, ${visit} visit:   ${present.toFixed(0)} ms to the first frame, ${splash.toFixed(0)} ms to the splash drawn`);
+    }
 }
 
 async function canvasSettled(page) {

@@ -6,7 +6,9 @@ namespace {
 
 EM_JS(double, millisecondsNow, (), { return performance.timeOrigin + performance.now(); });
 
+#if KORVALIS_WEB_ASYNCIFY
 EM_ASYNC_JS(void, sleepFor, (uint32_t milliseconds), { await Module.web.sleep(milliseconds); });
+#endif
 
 }  // namespace
 
@@ -18,7 +20,14 @@ uint32_t GetTickCount() {
 }
 
 // The game's waits give the page back to the browser, which draws, plays and collects input
-// meanwhile; the game goes on where it stopped.
+// meanwhile; the game goes on where it stopped. A game that cannot wait only has the short
+// sleeps left, which it spends on the clock.
 void Sleep(uint32_t milliseconds) {
+#if KORVALIS_WEB_ASYNCIFY
     sleepFor(milliseconds);
+#else
+    double until = millisecondsNow() + milliseconds;
+    while (millisecondsNow() < until) {
+    }
+#endif
 }

@@ -6,6 +6,7 @@
 #include "platform/BackBuffer.h"
 #include "platform/Display.h"
 #include "platform/KeyCodes.h"
+#include "platform/web/WebLoop.h"
 
 namespace {
 
@@ -24,12 +25,13 @@ EM_JS(void, showFrame, (const uint32_t* colours, int32_t count), {
     Module.web.showFrame(HEAPU8.subarray(colours, colours + count * 4));
 });
 
-// The page says the game has ended, and the game's stack is put aside for good: it waits on a
-// promise nothing settles.
-EM_ASYNC_JS(void, showEndedForGood, (), {
-    Module.web.showEnded();
-    await new Promise(() => {});
-});
+EM_JS(void, showEnded, (), { Module.web.showEnded(); });
+
+#if KORVALIS_WEB_ASYNCIFY
+// Asyncify takes a stack let go from inside one of its waits for an error: a game that waits
+// puts its stack aside for good instead, waiting on a promise nothing settles.
+EM_ASYNC_JS(void, waitForever, (), { await new Promise(() => {}); });
+#endif
 
 // Each field widened by repeating its top bits, so black stays black and white white, and
 // the top bits of each byte are the field again.
@@ -62,12 +64,18 @@ bool openInput() {
 
 void closeInput() {}
 
-// A page cannot close itself: it says the game has ended, and this never returns. The end of
-// the process that would follow is an exception thrown through the page's module, which the
-// browser reports as an error; the page has nothing left to free.
+// A page cannot close itself: it says the game has ended, its turns stop, and this never
+// returns: the game's stack is let go as Emscripten leaves a main that keeps the page's module
+// alive, which the browser takes as no error. The end of the process that would follow would be
+// one; the page has nothing left to free.
 void closeDisplay() {
     gFrame.clear();
-    showEndedForGood();
+    showEnded();
+    stopWebLoop();
+#if KORVALIS_WEB_ASYNCIFY
+    waitForever();
+#endif
+    emscripten_exit_with_live_runtime();
 }
 
 FrameBuffer beginDraw() {

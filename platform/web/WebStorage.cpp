@@ -1,15 +1,18 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "platform/web/Web.h"
 
 namespace {
 
-// The one device root of a page's origin.
-constexpr const char* kRoot = "/korvalis";
+// The device root's name and whether it was loaded: the page loads it before main runs.
+EM_JS(int, rootNameLength, (), { return lengthBytesUTF8(Module.web.root); });
 
-EM_ASYNC_JS(int, loadRoot, (const char* root), { return await Module.web.loadRoot(FS, IDBFS, UTF8ToString(root)); });
+EM_JS(void, copyRootName, (char* into, int size), { stringToUTF8(Module.web.root, into, size); });
+
+EM_JS(int, rootLoaded, (), { return Module.web.rootLoaded ? 1 : 0; });
 
 EM_JS(void, storeRoot, (), { Module.web.storeRoot(); });
 
@@ -18,10 +21,13 @@ EM_JS(void, storeRoot, (), { Module.web.storeRoot(); });
 // Every save flushes its file and then its folder before it returns (see AtomicReplace.h).
 // Under Asyncify, Emscripten's flush of a file in the browser's storage stores the whole root
 // there and waits until it is stored, so each save is in the browser's storage when it returns,
-// and a save cut short leaves the old files, as on a disk.
+// and a save cut short leaves the old files, as on a disk. Without it the flush asks the page to
+// store the root once the game's turn is over (korvalis-page.js).
 bool openWebStorage() {
-    setenv("KORVALIS_ROOT", kRoot, 1);
-    return loadRoot(kRoot) != 0;
+    std::vector<char> root(static_cast<size_t>(rootNameLength()) + 1);
+    copyRootName(root.data(), static_cast<int>(root.size()));
+    setenv("KORVALIS_ROOT", root.data(), 1);
+    return rootLoaded() != 0;
 }
 
 void storeWebStorage() {

@@ -10,7 +10,8 @@ namespace {
 // What the page collected, as korvalis-page.js numbers it.
 enum class PageEvent : int32_t { pressed = 1, released, moved, keyDown, keyUp, hidden, shown, comeForward };
 
-EM_ASYNC_JS(int, claimInstance, (), { return await Module.web.claimInstance(); });
+// The page settles the one copy before main runs.
+EM_JS(int, instanceHeld, (), { return Module.web.instanceHeld ? 1 : 0; });
 
 EM_JS(int, openWindow, (), { return Module.web.openWindow() ? 1 : 0; });
 
@@ -24,7 +25,9 @@ EM_JS(int32_t, takePageEvent, (int32_t* fields), {
     return event[0];
 });
 
+#if KORVALIS_WEB_ASYNCIFY
 EM_ASYNC_JS(void, waitForPageEvent, (int32_t milliseconds), { await Module.web.waitForEvent(milliseconds); });
+#endif
 
 EM_JS(void, putAway, (), { Module.web.putAway(); });
 
@@ -87,8 +90,14 @@ public:
 
     // The page's events arrive only while the game gives the page back: the page ends the wait
     // with the first one that comes.
+    // A game that cannot wait runs in turns, and the page brings the next turn forward for an
+    // event instead.
     void sleepUntil(uint32_t deadline) override {
+#if KORVALIS_WEB_ASYNCIFY
         waitForPageEvent(static_cast<int32_t>(deadline - GetTickCount()));
+#else
+        static_cast<void>(deadline);
+#endif
     }
 };
 
@@ -97,10 +106,8 @@ const bool gSourceSet = (setWindowMessageSource(&gPageMessages), true);
 
 }  // namespace
 
-// The lock is claimed once; asking again gives the same answer.
 bool anotherCopyIsRunning() {
-    static const bool second = claimInstance() == 0;
-    return second;
+    return instanceHeld() == 0;
 }
 
 bool createGameWindow() {

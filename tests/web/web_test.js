@@ -11,7 +11,8 @@
 // answers that no answer was found; without the browser's locks a claim in the page's storage
 // keeps one game at a time; the site's data cleared while playing is stored again at the next
 // save. The frames come from korvalis-web-reference, run on the registry file the page made,
-// so both deal the same game.
+// so both deal the same game. The page built without Asyncify (KORVALIS_WEB_PAGE=turns) shows
+// the splash in turns, keeps its saves, ends with the exit key, and keeps one game at a time.
 'use strict';
 
 const { chromium } = require('playwright-core');
@@ -144,7 +145,7 @@ async function drag(page, from, to, touch) {
 
 // The desktop's key names for the keys the steps press; on a touch screen the page's button
 // that sends the key is tapped instead.
-const kKeyNames = { 37: 'ArrowLeft', 38: 'ArrowUp', 39: 'ArrowRight', 112: 'F1', 113: 'F2' };
+const kKeyNames = { 37: 'ArrowLeft', 38: 'ArrowUp', 39: 'ArrowRight', 40: 'ArrowDown', 112: 'F1', 113: 'F2' };
 
 async function pressKey(page, key, touch) {
     if (touch) {
@@ -719,6 +720,62 @@ async function clearedStorage(browser, port, errors) {
     await context.close();
 }
 
+// When the browser's storage last took a file of the device root (Emscripten's own record of it).
+function storedAt(page, name) {
+    return page.evaluate((file) => new Promise((resolve, reject) => {
+        const opened = indexedDB.open(Module.web.root);
+        opened.onerror = () => reject(opened.error);
+        opened.onsuccess = () => {
+            const read = opened.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(`${Module.web.root}/${file}`);
+            read.onsuccess = () => {
+                opened.result.close();
+                resolve(read.result ? read.result.timestamp.getTime() : null);
+            };
+        };
+    }), name);
+}
+
+// The page built without Asyncify, which runs in turns and shows the splash: it draws the
+// headless backend's splash, sleeps while idle, starts again on the registry it stored, saves
+// from the event that hides it (a hidden page's timers are held back) and stores what the save
+// flushes, and ends with the exit key, saved and its turns stopped.
+async function turnsPage(browser, port, errors) {
+    const context = await browser.newContext({ viewport: { width: 500, height: 700 } });
+    context.port = port;
+    const { page, expected } = await openGame(context, 'turns', errors);
+    await waitForFrame(page, expected, 'splash', 'turns');
+    const registry = (await deviceFiles(page)).registry;
+    check(registry === fs.readFileSync(path.join(expected.folder, 'registry.reg'), 'utf8'),
+        'turns: the reload did not start on the registry the first load stored');
+    const turns = () => page.evaluate(() => Module.web.wakeUps);
+    const before = await turns();
+    await page.waitForTimeout(1000);
+    check((await turns()) - before <= 1 && await page.evaluate(() => Module.web.turnWaiting()),
+        'turns: the idle splash did not sleep until the next event');
+    const hidden = await storedAt(page, 'registry.reg');
+    const setHidden = (away) => page.evaluate((hide) => {
+        const turnsBefore = Module.web.wakeUps;
+        Object.defineProperty(document, 'hidden', { get: () => hide, configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+        return Module.web.wakeUps > turnsBefore;
+    }, away);
+    check(await setHidden(true), 'turns: hiding the page did not run a turn at once');
+    await page.evaluate(() => Module.web.saved());
+    check(await storedAt(page, 'registry.reg') > hidden, 'turns: the save on hiding never reached the browser\'s storage');
+    await setHidden(false);
+    const stored = await storedAt(page, 'registry.reg');
+    await page.keyboard.press(kKeyNames[40]);
+    await page.locator('#ended').waitFor({ state: 'visible', timeout: kWaitMilliseconds });
+    await page.evaluate(() => Module.web.saved());
+    check(await storedAt(page, 'registry.reg') > stored, 'turns: the save on leaving never reached the browser\'s storage');
+    const ended = await turns();
+    await page.keyboard.press(kKeyNames[38]);
+    await page.waitForTimeout(200);
+    check(await turns() === ended && !(await page.evaluate(() => Module.web.turnWaiting())),
+        'turns: the game ran on after it ended');
+    await context.close();
+}
+
 async function main() {
     const server = await serve(path.resolve(site));
     const port = server.address().port;
@@ -726,8 +783,11 @@ async function main() {
         '--disable-component-update', '--disable-sync'];
     const browser = await chromium.launch({ executablePath: browserPath, args, timeout: kWaitMilliseconds });
     const errors = [];
-    // KORVALIS_WEB_FLOWS=touch,exit runs only those, while working on them.
-    const flows = {
+    // KORVALIS_WEB_FLOWS=touch,exit runs only those, while working on them. The page built
+    // without Asyncify (KORVALIS_WEB_PAGE=turns) has flows of its own.
+    const turnFlows = { turns: turnsPage, locks: withoutLocks };
+    const inTurns = process.env.KORVALIS_WEB_PAGE === 'turns';
+    const flows = inTurns ? turnFlows : {
         mouse: mouseGame,
         touch: touchGame,
         exit: exitAndComeBack,
@@ -747,7 +807,8 @@ async function main() {
         server.close();
     }
     check(errors.length === 0, `the page reported errors:\n${errors.join('\n')}`);
-    console.log('the page plays as the headless backend does, by mouse and by touch, and keeps its saves');
+    console.log(inTurns ? 'the page without Asyncify starts, draws the splash, keeps its saves and ends in turns'
+        : 'the page plays as the headless backend does, by mouse and by touch, and keeps its saves');
 }
 
 main().catch((error) => {

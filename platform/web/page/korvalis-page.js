@@ -1,7 +1,9 @@
 // The page around the game: the canvas and its scale, the stylus, the keys, the page's
 // visibility, the sounds, the system box, the one copy a browser runs, the device root in the
-// browser's storage and the offline cache. The game's module calls in through Module.web; the
-// page never calls the module: while the game sleeps it only collects what happens.
+// browser's storage and the offline cache. The game's module calls in through Module.web. The
+// device root is loaded and the one copy settled before the module's main runs. A game whose
+// main hands its frames to the page (the turns below) is called at each turn's time; otherwise
+// the page never calls the module: while the game sleeps it only collects what happens.
 'use strict';
 
 (function () {
@@ -37,15 +39,77 @@
         storing: 0,
         storageRefused: false,
         firstFrameShown: false,
+        // What the start settled before main: the root loaded from the browser's storage, and
+        // this page the one copy.
+        rootLoaded: false,
+        instanceHeld: false,
     };
 
-    // Every event wakes the game's wait for one.
+    // The one device root of a page's origin.
+    const kRoot = '/korvalis';
+
+    // Every event wakes the game's wait for one, or brings its next turn forward.
     function push(kind, first = 0, x = 0, y = 0) {
         web.events.push([kind, first, x, y]);
         if (web.wakeWaiter) {
             web.wakeWaiter();
         }
+        turnNow();
     }
+
+    // A game that hands its frames to the page runs in turns: each runs what is due and says in
+    // how many milliseconds the next is; an event the page takes runs the next one at once.
+    // Nothing runs after the game has ended. Each turn is counted with the wake-ups.
+    const turns = { run: null, timer: null, stopped: true };
+
+    function runTurn() {
+        turns.timer = null;
+        if (turns.stopped) {
+            return;
+        }
+        ++web.wakeUps;
+        try {
+            turns.run();
+        } catch (error) {
+            // The game leaves its turn this way when it ends: it has stopped the turns already.
+            if (error !== 'unwind' && error?.name !== 'ExitStatus') {
+                throw error;
+            }
+        }
+    }
+
+    function turnNow() {
+        if (!turns.stopped) {
+            web.nextTurnIn(0);
+        }
+    }
+
+    // A hidden page's timers are held back: its save on leaving runs from the event itself.
+    function turnAtOnce() {
+        if (!turns.stopped) {
+            clearTimeout(turns.timer);
+            runTurn();
+        }
+    }
+
+    web.startTurns = () => {
+        turns.run = Module._korvalisWebTurn;
+        turns.stopped = false;
+        web.nextTurnIn(0);
+    };
+
+    web.nextTurnIn = (milliseconds) => {
+        clearTimeout(turns.timer);
+        turns.timer = turns.stopped ? null : setTimeout(runTurn, Math.max(0, milliseconds));
+    };
+
+    web.stopTurns = () => {
+        turns.stopped = true;
+        clearTimeout(turns.timer);
+        turns.timer = null;
+    };
+
+    web.turnWaiting = () => turns.timer !== null;
 
     web.takeEvent = () => web.events.shift() || null;
 
@@ -257,6 +321,7 @@
     function onVisibilityChange() {
         push(document.hidden ? kEvent.hidden : kEvent.shown);
         wake();
+        turnAtOnce();
     }
 
     web.openWindow = () => {
@@ -309,8 +374,13 @@
     };
 
     // The game has ended: the page says so in place of the board and the buttons, so no menu
-    // the last frame held stays drawn, and offers to start it again.
+    // the last frame held stays drawn, and offers to start it again. A box still up (a game
+    // that cannot wait goes on beneath one) is read first.
     web.showEnded = () => {
+        if (!element('box').hidden) {
+            element('box-ok').addEventListener('click', web.showEnded, { once: true });
+            return;
+        }
         web.canvas.hidden = true;
         web.view.hidden = true;
         element('buttons').hidden = true;
@@ -318,7 +388,8 @@
         element('ended-again').focus();
     };
 
-    // The system's box: over everything, until OK. The text also goes to the console.
+    // The system's box: over everything, until OK, which settles the promise a game that can
+    // wait waits on. The text also goes to the console.
     web.showBox = (caption, text, warning) => {
         (warning ? console.warn : console.log)(`[${caption}] ${text}`);
         const box = element('box');
@@ -337,7 +408,7 @@
 
     // One copy of the game on the page's device root: the first page holds a lock while it
     // lives. A second one asks the first to come back and says where the game is.
-    web.claimInstance = () => {
+    function claimInstance() {
         const channel = 'BroadcastChannel' in window ? new BroadcastChannel('korvalis') : null;
         const claim = navigator.locks ? claimWithLocks : claimWithRecord;
         return claim().then((held) => {
@@ -351,7 +422,7 @@
             }
             return 1;
         });
-    };
+    }
 
     function showAnother() {
         element('another').hidden = false;
@@ -729,7 +800,7 @@
         setTimeout(() => { notice.hidden = true; }, 10000);
     }
 
-    web.loadRoot = (fs, idbfs, root) => {
+    function loadRoot(fs, idbfs, root) {
         web.fs = fs;
         web.root = root;
         const store = idbfs.syncfs;
@@ -746,13 +817,48 @@
         });
         try {
             fs.mkdir(root);
-            fs.mount(idbfs, {}, root);
+            storeOnFlush(fs.mount(idbfs, {}, root));
         } catch (error) {
             console.warn(`the device root stays in memory: ${error.message}`);
-            return Promise.resolve(0);
+            return Promise.resolve(false);
         }
-        return new Promise((resolve) => fs.syncfs(true, (error) => resolve(error ? 0 : 1)));
-    };
+        return new Promise((resolve) => fs.syncfs(true, (error) => resolve(!error)));
+    }
+
+    // A game that cannot wait flushes a file of the root without waiting: the flush asks for the
+    // root to be stored, and the store runs after the game's turn, so one store waiting takes in
+    // every flush before it. A game that waits has Emscripten's own flush, which stores and
+    // waits, and never comes here.
+    function storeOnFlush(root) {
+        for (const kind of ['file', 'dir']) {
+            const operations = MEMFS.ops_table[kind].stream;
+            const flush = operations.fsync;
+            operations.fsync = (stream) => {
+                if (stream.node.mount !== root.mount) {
+                    return flush ? flush(stream) : 0;
+                }
+                if (stores.waiting.length === 0) {
+                    web.storeRoot();
+                }
+                return 0;
+            };
+        }
+    }
+
+    // Before the game's main runs: the device root is loaded from the browser's storage, then the
+    // one copy is settled, so neither needs the game to wait.
+    function startGame() {
+        addRunDependency('korvalis-start');
+        loadRoot(FS, IDBFS, kRoot)
+            .then((loaded) => {
+                web.rootLoaded = loaded;
+                return claimInstance();
+            })
+            .then((held) => {
+                web.instanceHeld = held === 1;
+                removeRunDependency('korvalis-start');
+            });
+    }
 
     web.storeRoot = () => web.fs.syncfs(false, () => {});
 
@@ -864,6 +970,7 @@
 
     window.Module = {
         web,
+        preRun: [startGame],
         print: (text) => console.log(text),
         printErr: (text) => console.warn(text),
     };
