@@ -1,11 +1,13 @@
 // The game's main in a web page that never waits inside a call: the start and then the frames
 // run as turns of the browser's timers (platform/web/WebLoop.h), each giving the page back.
+#include <memory>
 #include <optional>
 
 #include "app/EntryRoutine.h"
 #include "app/GameContext.h"
 #include "app/InputState.h"
 #include "app/MainLoop.h"
+#include "app/PageSearch.h"
 #include "app/PageStart.h"
 #include "app/WindowProc.h"
 #include "graphics/Surface.h"
@@ -53,7 +55,7 @@ uint32_t pageTurn() {
             gStart = Start::open;
             return GetTickCount();
         case Start::open:
-            gContext.emplace();
+            gContext.emplace(std::make_unique<PageSearch>());
             if (!openProgram() || !beginMainLoop()) {
                 closeDisplay();
             }
