@@ -3,21 +3,12 @@
 #include "app/Advice.h"
 #include "app/MainLoop.h"
 #include "app/WindowProc.h"
-#include "board/BoardArt.h"
 #include "board/BoardView.h"
-#include "board/DealAnimation.h"
 #include "foundation/ErrorBox.h"
 #include "graphics/Surface.h"
 #include "panels/Splash.h"
-#include "rules/GameLists.h"
-#include "persist/RegistryRecord.h"
-#include "persist/RegistrySettings.h"
 #include "persist/SettingsRecord.h"
 #include "platform/FileFaults.h"
-#include "platform/InstallFolder.h"
-#include "platform/Registry.h"
-#include "platform/SaveFailures.h"
-#include "rules/GameBoard.h"
 #include "sound/SoundBuffer.h"
 
 namespace {
@@ -29,6 +20,7 @@ GameContext* gContext = nullptr;
 // What the boxes and the board ask of the frame loop while they wait.
 class GameContext::LoopHost : public FrameHost {
 public:
+    ~LoopHost() override { setFrameHost(nullptr); }
     void renderFrame() override { ::renderFrame(gameBoard(), GetScreenSurface()); }
     void pumpMessages() override { ::pumpMessages(); }
     bool takeStylusPress() override { return ::takeStylusPress(); }
@@ -56,24 +48,9 @@ GameContext::GameContext(std::unique_ptr<GameView> view, std::unique_ptr<MenuBar
 }
 
 GameContext::~GameContext() {
-    destroyGameBoard();
-    destroySettingsRecord();
-    releaseHeldKey();
-    freeRegistryRecord();
     destroySoundBuffers();
-    releaseBoardArt();
-    resetDealCounter();
-    resetStampCounter();
-    forgetSaveFailures();
-    forgetUnreadableRegistryReplaced();
     setFailingWrite(0);
     refuseSaves(0);
-    setDefaultInstallFolder();
-    setInstallFolderKnown(false);
-    setFrameHost(nullptr);
-    setMenuBar(nullptr);
-    setBoardEvents(nullptr);
-    setSessionEvents(nullptr);
     gContext = nullptr;
 }
 

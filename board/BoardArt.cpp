@@ -7,6 +7,14 @@
 #include "board/ImagesSheet.h"
 #include "rules/Card.h"
 
+BoardArt::BoardArt() {
+    createCardThemeSet();
+}
+
+BoardArt::~BoardArt() {
+    releaseBoardArt();
+}
+
 void releaseBoardArt() {
     releaseCardSprite();
     releaseBackgroundTile();

@@ -215,6 +215,9 @@ int main(int argc, char** argv) {
     setBoardEvents(&view);
     fs::path root = fs::path(argv[2]).concat(".root");
     bool loaded = loadSheets(argv[1], root);
+    // The drawing reads the options; a record in memory, so nothing of the root is kept.
+    SettingsRecord settings(cardThemeSet().themeCount(), false);
+    handDownSettingsRecord(&settings);
     std::error_code ignored;
     if (!loaded) {
         fs::remove_all(root, ignored);

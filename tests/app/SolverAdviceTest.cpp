@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/GameObjects.h"
 #include "app/SolverAdvice.h"
 #include "persist/SettingsRecord.h"
 #include "rules/GameBoard.h"
@@ -21,7 +22,7 @@ protected:
     SolverAdvice advice;
 
     void deal(int32_t number, bool autoplay) {
-        createSettingsRecord(6, false);
+        test::makeSettingsRecord(6, false);
         SettingsRecord& settings = settingsRecord();
         settings.soundEnabled = 0;
         settings.autoplayEnabled = autoplay ? 1 : 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/GameObjects.h"
 #include "board/BoardBackground.h"
 #include "board/CardThemeSet.h"
 #include "foundation/Point.h"
@@ -47,8 +48,8 @@ protected:
         setDefaultInstallFolder();
         ASSERT_TRUE(readInstallFolder());
         ASSERT_TRUE(allocateBackBuffer());
-        createGameBoard();
-        createSettingsRecord(cardThemeSet().themeCount());
+        test::makeGameBoard();
+        test::makeSettingsRecord(cardThemeSet().themeCount());
         settingsRecord().cardTheme = 5;
         setUpBackgroundTile();
     }

@@ -23,8 +23,6 @@ class BoardSetUp : public testing::EmptyTestEventListener {
         setMenuBar(&gMenuBar);
     }
     void OnTestEnd(const testing::TestInfo&) override {
-        destroyGameBoard();
-        destroySettingsRecord();
         releaseBoardArt();
         setMenuBar(nullptr);
         setBoardEvents(nullptr);
