@@ -75,7 +75,7 @@ void buildGame(GameContext& context) {
     handDownSettingsRecord(context.settings.get());
     loadImagesSheet();
     setUpBackgroundTile();
-    buildUserInterface(context.ui);
+    buildUserInterface(context.ui, context);
     context.board->startTime = GetTickCount();
     context.settings->state = AppState::splash;
 }
