@@ -73,7 +73,7 @@ void buildGame(GameContext& context) {
     context.art = std::make_unique<BoardArt>();
     context.settings = std::make_unique<SettingsRecord>(cardThemeSet().themeCount());
     handDownSettingsRecord(context.settings.get());
-    loadImagesSheet();
+    context.art->loadImagesSheet();
     setUpBackgroundTile();
     buildUserInterface(context.ui, context);
     context.board->startTime = GetTickCount();

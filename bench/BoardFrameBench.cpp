@@ -43,7 +43,7 @@ GameBoard& midGame() {
     context.art = std::make_unique<BoardArt>();
     context.settings = std::make_unique<SettingsRecord>(cardThemeSet().themeCount(), false);
     handDownSettingsRecord(context.settings.get());
-    loadImagesSheet();
+    context.art->loadImagesSheet();
     setUpBackgroundTile();
     SettingsRecord& settings = settingsRecord();
     settings.animationSpeed = 10;

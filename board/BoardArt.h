@@ -1,16 +1,28 @@
 #pragma once
 
-// The board's pictures: the card themes start-up loads before the settings record, and what is
-// loaded or made on first use (the images sheet, the card fronts, the background tile, the
-// flights' sprite). Every picture goes as it ends, so the next one loads them again, as at the
-// start of the program.
+#include <memory>
+
+class CardThemeSet;
+class SpriteSheet;
+
+// The board's pictures. Start-up makes it after the board, which loads the card themes before
+// the settings record counts them, and has it load the images sheet after the record; each is
+// handed down as it is loaded. What is loaded or made on first use (the card fronts, the
+// background tile, the flights' sprite) goes with it too, so the next one loads them again, as
+// at the start of the program.
 class BoardArt {
 public:
     BoardArt();
     ~BoardArt();
     BoardArt(const BoardArt&) = delete;
     BoardArt& operator=(const BoardArt&) = delete;
+
+    void loadImagesSheet();
+
+private:
+    std::unique_ptr<CardThemeSet> themes_;
+    std::unique_ptr<SpriteSheet> images_;
 };
 
-// Lets go of every picture the board has loaded or made; for the tests of the board alone.
-void releaseBoardArt();
+// Lets go of the pictures loaded or made on first use; for the tests of the board alone.
+void releaseLoadedPictures();

@@ -23,7 +23,7 @@ class BoardSetUp : public testing::EmptyTestEventListener {
         setMenuBar(&gMenuBar);
     }
     void OnTestEnd(const testing::TestInfo&) override {
-        releaseBoardArt();
+        releaseLoadedPictures();
         setMenuBar(nullptr);
         setBoardEvents(nullptr);
         setSessionEvents(nullptr);
