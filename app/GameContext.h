@@ -9,10 +9,10 @@
 #include "board/BoardArt.h"
 #include "board/GameSession.h"
 #include "board/GameView.h"
-#include "ui/FrameHost.h"
 #include "persist/RegistryRecord.h"
 #include "persist/SettingsRecordFields.h"
 #include "rules/GameBoard.h"
+#include "ui/FrameHost.h"
 #include "ui/MenuBar.h"
 
 class Advice;
