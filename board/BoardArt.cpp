@@ -6,10 +6,14 @@
 #include "board/CardThemeSet.h"
 #include "board/ImagesSheet.h"
 #include "graphics/SpriteSheet.h"
+#include "graphics/Surface.h"
 #include "rules/Card.h"
 
-BoardArt::BoardArt() : themes_(std::make_unique<CardThemeSet>()) {
+BoardArt::BoardArt()
+    : themes_(std::make_unique<CardThemeSet>()),
+      tile_(std::make_unique<Surface>(kBackgroundTileSize, kBackgroundTileSize)) {
     handDownCardThemeSet(themes_.get());
+    handDownBackgroundTile(tile_.get());
 }
 
 void BoardArt::loadImagesSheet() {
@@ -20,12 +24,12 @@ void BoardArt::loadImagesSheet() {
 // What was made from the sheets goes before them.
 BoardArt::~BoardArt() {
     releaseLoadedPictures();
+    handDownBackgroundTile(nullptr);
     handDownImagesSheet(nullptr);
 }
 
 void releaseLoadedPictures() {
     releaseCardSprite();
-    releaseBackgroundTile();
     releaseCardFronts();
     forgetCardFrontsLoaded();
 }
