@@ -6,7 +6,6 @@
 #include "app/UserInterface.h"
 #include "board/BoardBackground.h"
 #include "board/CardThemeSet.h"
-#include "board/ImagesSheet.h"
 #include "graphics/Surface.h"
 #include "persist/GameData.h"
 #include "persist/GameInProgressFile.h"
@@ -71,7 +70,7 @@ void buildGame(GameContext& context) {
     context.board = std::make_unique<GameBoard>();
     handDownGameBoard(context.board.get());
     context.art = std::make_unique<BoardArt>();
-    context.settings = std::make_unique<SettingsRecord>(cardThemeSet().themeCount());
+    context.settings = std::make_unique<SettingsRecord>(context.art->themes().themeCount());
     handDownSettingsRecord(context.settings.get());
     context.art->loadImagesSheet();
     setUpBackgroundTile();

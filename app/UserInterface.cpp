@@ -4,7 +4,7 @@
 
 #include "app/GameContext.h"
 #include "app/MenuActions.h"
-#include "board/CardThemeSet.h"
+#include "board/BoardArt.h"
 #include "panels/AppearancePanel.h"
 #include "panels/HelpText.h"
 #include "panels/RulesText.h"
@@ -82,11 +82,12 @@ UserInterface::~UserInterface() = default;
 // The panels first, then the menus that open them.
 void buildUserInterface(UserInterface& ui, GameContext& context) {
     SettingsRecord& settings = *context.settings;
-    Panel& appearance = addPanel(ui, buildAppearancePanel(settings, cardThemeSet()));
-    std::unique_ptr<SelectGamePanel> selectGamePanel = buildSelectGamePanel(settings, *context.board);
+    const SpriteSheet& images = context.art->images();
+    Panel& appearance = addPanel(ui, buildAppearancePanel(images, settings, context.art->themes()));
+    std::unique_ptr<SelectGamePanel> selectGamePanel = buildSelectGamePanel(images, settings, *context.board);
     ui.selectGame = selectGamePanel.get();
     Panel& selectGame = addPanel(ui, std::move(selectGamePanel));
-    Panel& statistics = addPanel(ui, buildStatisticsPanel(settings));
+    Panel& statistics = addPanel(ui, buildStatisticsPanel(images, settings));
     Panel& rules = addPanel(ui, std::make_unique<PagedTextPanel>("Rules", kRulesText));
     std::string helpText = helpWithDesktopKeys(context.advice != nullptr, offersFullScreenKey(), offersPageButtons());
     Panel& help = addPanel(ui, std::make_unique<PagedTextPanel>("Help", helpText.c_str()));

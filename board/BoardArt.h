@@ -20,6 +20,10 @@ public:
 
     void loadImagesSheet();
 
+    CardThemeSet& themes() { return *themes_; }
+    // Only once it is loaded.
+    const SpriteSheet& images() const { return *images_; }
+
 private:
     std::unique_ptr<CardThemeSet> themes_;
     std::unique_ptr<SpriteSheet> images_;

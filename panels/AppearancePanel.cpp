@@ -2,7 +2,6 @@
 
 #include "board/BoardBackground.h"
 #include "board/CardThemeSet.h"
-#include "board/ImagesSheet.h"
 #include "panels/AppearancePreview.h"
 #include "persist/SettingsCopies.h"
 #include "persist/SettingsRecordFields.h"
@@ -25,8 +24,8 @@ void setCardTheme(SettingsRecord& settings, int32_t theme) {
 
 }  // namespace
 
-std::unique_ptr<Panel> buildAppearancePanel(SettingsRecord& settings, CardThemeSet& themes) {
-    auto panel = std::make_unique<SettingsPanel>("Appearance", imagesSheet());
+std::unique_ptr<Panel> buildAppearancePanel(const SpriteSheet& images, SettingsRecord& settings, CardThemeSet& themes) {
+    auto panel = std::make_unique<SettingsPanel>("Appearance", images);
     panel->addToggleGroup("Options");
     panel->addToggleItem(
         "Animation Speed", kSpeedSteps, "slow", "fast", [&settings] { return settings.animationSpeed; },
@@ -40,8 +39,8 @@ std::unique_ptr<Panel> buildAppearancePanel(SettingsRecord& settings, CardThemeS
     for (int32_t t = 0; t < themes.themeCount(); ++t) {
         panel->addRadioItem(themes.name(t));
     }
-    panel->addCustomGroup([&themes](Surface& surface, int32_t x, int32_t y) {
-        drawAppearancePreview(surface, themes, x, y);
+    panel->addCustomGroup([&images, &themes](Surface& surface, int32_t x, int32_t y) {
+        drawAppearancePreview(surface, images, themes, x, y);
     });
     return panel;
 }

@@ -5,7 +5,6 @@
 #include "board/BoardBackground.h"
 #include "board/CardDrawing.h"
 #include "board/CardThemeSet.h"
-#include "board/ImagesSheet.h"
 #include "board/PileDrawing.h"
 #include "graphics/Colour.h"
 #include "graphics/ColouredText.h"
@@ -34,12 +33,12 @@ void drawPreviewCards(Surface& surface, CardThemeSet& themes) {
 
 }  // namespace
 
-void drawAppearancePreview(Surface& surface, CardThemeSet& themes, int32_t, int32_t y) {
+void drawAppearancePreview(Surface& surface, const SpriteSheet& images, CardThemeSet& themes, int32_t, int32_t y) {
     // The frame covers the radio group's own title, so the heading is drawn above it.
     drawColouredText(GetLargeFont(), surface, 20, 87, "Card Themes", 0, kBlack);
     TWRaisedPanel(surface, 20, 103, 219, 164, kDarkGrey, kFaceColour, kDarkEdge, 2);
     drawPreviewTiles(surface);
-    TWBlit(imagesSheet(), surface, 107, 121, 27, 24, 0, 57);
+    TWBlit(images, surface, 107, 121, 27, 24, 0, 57);
     drawPreviewCards(surface, themes);
     // The first pile covers most of the emblem.
     for (int32_t i = -1; i <= 2; ++i) {

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "board/ImagesSheet.h"
 #include "controls/ListBox.h"
 #include "graphics/Colour.h"
 #include "graphics/ColouredText.h"
@@ -308,8 +307,9 @@ void SelectGamePanel::takeListedGame(const GVector<const char*>& selected) {
     setDigits(readGameNumber(selected.iData[0]));
 }
 
-std::unique_ptr<SelectGamePanel> buildSelectGamePanel(SettingsRecord& settings, GameBoard& board) {
-    auto panel = std::make_unique<SelectGamePanel>(imagesSheet(), settings, board);
+std::unique_ptr<SelectGamePanel> buildSelectGamePanel(const SpriteSheet& images, SettingsRecord& settings,
+                                                      GameBoard& board) {
+    auto panel = std::make_unique<SelectGamePanel>(images, settings, board);
     panel->addListBox(20, 170, 95, 6, false, [&settings](GVector<const char*>&) { return wonListItems(settings); });
     panel->addListBox(125, 170, 95, 6, false, [&settings](GVector<const char*>&) { return lostListItems(settings); });
     SelectGamePanel& taker = *panel;

@@ -82,4 +82,5 @@ private:
 };
 
 // Builds the panel with the lists of games won and lost, a tap on either taking its number.
-std::unique_ptr<SelectGamePanel> buildSelectGamePanel(SettingsRecord& settings, GameBoard& board);
+std::unique_ptr<SelectGamePanel> buildSelectGamePanel(const SpriteSheet& images, SettingsRecord& settings,
+                                                      GameBoard& board);

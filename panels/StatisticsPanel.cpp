@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "board/ImagesSheet.h"
 #include "graphics/Colour.h"
 #include "graphics/ColouredText.h"
 #include "graphics/Font.h"
@@ -52,8 +51,8 @@ void drawStatistics(Surface& surface, const SettingsRecord& settings) {
 
 }  // namespace
 
-std::unique_ptr<Panel> buildStatisticsPanel(SettingsRecord& settings) {
-    auto panel = std::make_unique<SettingsPanel>("Statistics", imagesSheet());
+std::unique_ptr<Panel> buildStatisticsPanel(const SpriteSheet& images, SettingsRecord& settings) {
+    auto panel = std::make_unique<SettingsPanel>("Statistics", images);
     panel->setResetAction([&settings] { resetStatistics(settings); });
     panel->addCustomGroup([&settings](Surface& surface, int32_t, int32_t) { drawStatistics(surface, settings); });
     return panel;
