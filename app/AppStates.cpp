@@ -1,16 +1,14 @@
 #include "app/AppStates.h"
 
 #include "app/GameContext.h"
-#include "persist/SettingsRecord.h"
 
-void beginPlayFromSplash() {
-    GameContext& context = gameContext();
-    SettingsRecord& settings = settingsRecord();
+void beginPlayFromSplash(GameContext& context) {
+    SettingsRecord& settings = *context.settings;
     context.view->rebuildBoardBackground(settings.cardTheme);
     settings.state = AppState::dealRequested;
     context.menuBar->activePanel = nullptr;
 }
 
-void finishDeal() {
-    settingsRecord().state = AppState::playing;
+void finishDeal(GameContext& context) {
+    context.settings->state = AppState::playing;
 }

@@ -6,22 +6,21 @@
 
 #include "app/GameContext.h"
 #include "app/Suspension.h"
-#include "persist/SettingsRecord.h"
 #include "platform/SaveFailures.h"
 
 namespace {
 
 constexpr int32_t kShownMilliseconds = 4000;
 
-bool boxMayStand() {
-    AppState state = settingsRecord().state;
-    return !isSuspended() && (state == AppState::playing || state == AppState::won);
+bool boxMayStand(const GameContext& context) {
+    AppState state = context.settings->state;
+    return !isSuspended(context) && (state == AppState::playing || state == AppState::won);
 }
 
 }  // namespace
 
-void showFailedSaveOnce() {
-    if (!boxMayStand()) {
+void showFailedSaveOnce(GameContext& context) {
+    if (!boxMayStand(context)) {
         return;
     }
     std::optional<SaveFailure> failure = takeSaveFailureToShow();
@@ -29,5 +28,5 @@ void showFailedSaveOnce() {
         return;
     }
     std::string text = std::string("Could not save your games:\n") + std::strerror(failure->error);
-    gameContext().view->showMessage(text.c_str(), "Problem:", BoardSound::error, kShownMilliseconds);
+    context.view->showMessage(text.c_str(), "Problem:", BoardSound::error, kShownMilliseconds);
 }

@@ -1,22 +1,17 @@
 #include "app/GameContext.h"
 
 #include "app/Advice.h"
+#include "app/AppStates.h"
+#include "app/FailedSaveNotice.h"
+#include "app/KeptPicture.h"
 #include "app/MainLoop.h"
+#include "app/Suspension.h"
 #include "app/WindowProc.h"
-#include "board/BoardArt.h"
 #include "board/BoardView.h"
-#include "board/DealAnimation.h"
 #include "foundation/ErrorBox.h"
 #include "graphics/Surface.h"
 #include "panels/Splash.h"
-#include "rules/GameLists.h"
-#include "persist/RegistryRecord.h"
-#include "persist/RegistrySettings.h"
 #include "persist/SettingsRecord.h"
-#include "platform/InstallFolder.h"
-#include "platform/Registry.h"
-#include "platform/SaveFailures.h"
-#include "rules/GameBoard.h"
 #include "solver/SearchService.h"
 #include "sound/SoundBuffer.h"
 
@@ -29,15 +24,25 @@ GameContext* gContext = nullptr;
 // What the boxes and the board ask of the frame loop while they wait.
 class GameContext::LoopHost : public FrameHost {
 public:
-    void renderFrame() override { ::renderFrame(gameBoard(), GetScreenSurface()); }
+    explicit LoopHost(GameContext& context) : context_(context) {}
+    ~LoopHost() override { setFrameHost(nullptr); }
+    // Before start-up made the board there is no state to draw.
+    void renderFrame() override {
+        if (context_.board != nullptr) {
+            ::renderFrame(*context_.board, GetScreenSurface());
+        }
+    }
     void pumpMessages() override { ::pumpMessages(); }
     bool takeStylusPress() override { return ::takeStylusPress(); }
     uint32_t lastInputSerial() override { return ::lastInputSerial(); }
     bool takeKeyAfter(uint32_t serial, int32_t& code) override { return ::takeKeyAfter(serial, code); }
     void dropInputAfter(uint32_t serial) override { ::dropInputAfter(serial); }
-    Point stylusPosition() override { return Point(gameContext().input.stylusX, gameContext().input.stylusY); }
-    bool penDown() override { return gameContext().input.penDown; }
-    bool closeHeld() override { return gameContext().closeHeld; }
+    Point stylusPosition() override { return Point(context_.input.stylusX, context_.input.stylusY); }
+    bool penDown() override { return context_.input.penDown; }
+    bool closeHeld() override { return context_.closeHeld; }
+
+private:
+    GameContext& context_;
 };
 
 GameContext::GameContext(std::unique_ptr<SearchService> search)
@@ -49,7 +54,7 @@ GameContext::GameContext(std::unique_ptr<GameView> view, std::unique_ptr<MenuBar
       menuBar(std::move(bar)),
       drawSplash(splash),
       advice(search != nullptr ? makeAdvice(std::move(search)) : nullptr),
-      frameHost_(std::make_unique<LoopHost>()) {
+      frameHost_(std::make_unique<LoopHost>(*this)) {
     gContext = this;
     setBoardEvents(this->view.get());
     setSessionEvents(&session);
@@ -58,22 +63,7 @@ GameContext::GameContext(std::unique_ptr<GameView> view, std::unique_ptr<MenuBar
 }
 
 GameContext::~GameContext() {
-    destroyGameBoard();
-    destroySettingsRecord();
-    releaseHeldKey();
-    freeRegistryRecord();
     destroySoundBuffers();
-    releaseBoardArt();
-    resetDealCounter();
-    resetStampCounter();
-    forgetSaveFailures();
-    forgetUnreadableRegistryReplaced();
-    setDefaultInstallFolder();
-    setInstallFolderKnown(false);
-    setFrameHost(nullptr);
-    setMenuBar(nullptr);
-    setBoardEvents(nullptr);
-    setSessionEvents(nullptr);
     gContext = nullptr;
 }
 
@@ -82,4 +72,54 @@ GameContext& gameContext() {
         FatalErrorBox("in GameContext: \nThe game has not been started.");
     }
     return *gContext;
+}
+
+// The frame loop's forms of what the context's parts do, over the context being run.
+
+bool isSuspended() {
+    return isSuspended(gameContext());
+}
+
+void suspend() {
+    suspend(gameContext());
+}
+
+void resume() {
+    resume(gameContext());
+}
+
+void beginPlayFromSplash() {
+    beginPlayFromSplash(gameContext());
+}
+
+void finishDeal() {
+    finishDeal(gameContext());
+}
+
+void showFailedSaveOnce() {
+    showFailedSaveOnce(gameContext());
+}
+
+void notePresented() {
+    notePresented(gameContext());
+}
+
+void noteInput() {
+    noteInput(gameContext());
+}
+
+void beginFramePicture() {
+    beginFramePicture(gameContext());
+}
+
+bool keepPicture() {
+    return keepPicture(gameContext());
+}
+
+void keepSuspendedPicture() {
+    keepSuspendedPicture(gameContext());
+}
+
+bool frameWasKept() {
+    return frameWasKept(gameContext());
 }

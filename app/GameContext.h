@@ -2,11 +2,16 @@
 
 #include <memory>
 
+#include "app/FileLayerState.h"
 #include "app/InputState.h"
 #include "app/KeptPicture.h"
 #include "app/UserInterface.h"
+#include "board/BoardArt.h"
 #include "board/GameSession.h"
 #include "board/GameView.h"
+#include "persist/RegistryRecord.h"
+#include "persist/SettingsRecordFields.h"
+#include "rules/GameBoard.h"
 #include "ui/FrameHost.h"
 #include "ui/MenuBar.h"
 
@@ -14,9 +19,11 @@ class Advice;
 class SearchService;
 class Surface;
 
-// Everything the running game keeps that is not the game's own data: the input gathered
-// between frames, the frame loop's few flags, and the view, menu bar and frame host handed
-// down to the layers beneath. The entry routine makes one; each test makes a fresh one.
+// Everything the running game keeps: the objects start-up makes (the registry record, the
+// board, the art, the settings record, the menus), the input gathered between frames, the
+// frame loop's few flags, and the view, menu bar and frame host handed down to the layers
+// beneath. Its members end in the reverse of the order they are declared, so what start-up
+// makes last goes first. The entry routine makes one; each test makes a fresh one.
 class GameContext {
 public:
     using SplashPainter = void (*)(Surface&);
@@ -29,13 +36,21 @@ public:
     GameContext(std::unique_ptr<GameView> view, std::unique_ptr<MenuBar> bar, SplashPainter splash,
                 std::unique_ptr<SearchService> search);
 
-    // Lets every process-wide object of the game go and puts the counters, the record of failed
-    // saves and the file layer's fault points back as a new process has them, so the next
-    // context starts afresh.
+    // Puts the file layer's fault points back as a new process has them; the members end the rest.
     ~GameContext();
 
     GameContext(const GameContext&) = delete;
     GameContext& operator=(const GameContext&) = delete;
+
+    // What the file layers remember for the run: made first, ended last.
+    FileLayerState fileLayer;
+
+    // Made by start-up in this order, each handed down as it is made: the registry record, the
+    // board, the card themes (with the pictures loaded later), the settings record.
+    std::unique_ptr<RegistryRecord> registry;
+    std::unique_ptr<GameBoard> board;
+    std::unique_ptr<BoardArt> art;
+    std::unique_ptr<SettingsRecord> settings;
 
     InputState input;
 
@@ -74,5 +89,6 @@ private:
     std::unique_ptr<FrameHost> frameHost_;
 };
 
-// The context being run; reports with a fatal box when there is none.
+// The context being run; reports with a fatal box when there is none. Only start-up and the
+// frame loop ask: the rest is handed what it uses.
 GameContext& gameContext();

@@ -1,61 +1,55 @@
 #include "app/KeptPicture.h"
 
 #include "app/GameContext.h"
-#include "persist/SettingsRecord.h"
 #include "platform/Present.h"
 
 namespace {
 
-KeptPicture& kept() {
-    return gameContext().keptPicture;
-}
-
-bool showsSteadyBoard() {
-    AppState state = settingsRecord().state;
-    const GameContext& context = gameContext();
+bool showsSteadyBoard(const GameContext& context) {
+    AppState state = context.settings->state;
     const MenuBar& bar = *context.menuBar;
     return (state == AppState::playing || state == AppState::won) && context.redrawUnderMenu == 0 &&
            bar.activePanel == nullptr && !bar.anyOpen();
 }
 
 // The display still shows what this frame would draw.
-bool pictureIsKept() {
-    const KeptPicture& picture = kept();
+bool pictureIsKept(const GameContext& context) {
+    const KeptPicture& picture = context.keptPicture;
     return picture.steadyShown && picture.inputSeen == picture.atPreviousFrameStart &&
-           picture.presentsAfterDrawing == presentCount() && showsSteadyBoard();
+           picture.presentsAfterDrawing == presentCount() && showsSteadyBoard(context);
 }
 
 }  // namespace
 
-void notePresented() {
-    kept().presentsAfterDrawing = presentCount();
+void notePresented(GameContext& context) {
+    context.keptPicture.presentsAfterDrawing = presentCount();
 }
 
-void noteInput() {
-    ++kept().inputSeen;
+void noteInput(GameContext& context) {
+    ++context.keptPicture.inputSeen;
 }
 
-void beginFramePicture() {
-    KeptPicture& picture = kept();
+void beginFramePicture(GameContext& context) {
+    KeptPicture& picture = context.keptPicture;
     picture.atPreviousFrameStart = picture.atFrameStart;
     picture.atFrameStart = picture.inputSeen;
     picture.frameKept = false;
 }
 
-bool keepPicture() {
-    KeptPicture& picture = kept();
-    picture.frameKept = pictureIsKept();
+bool keepPicture(GameContext& context) {
+    KeptPicture& picture = context.keptPicture;
+    picture.frameKept = pictureIsKept(context);
     if (!picture.frameKept) {
-        picture.steadyShown = showsSteadyBoard();
+        picture.steadyShown = showsSteadyBoard(context);
     }
     return picture.frameKept;
 }
 
-void keepSuspendedPicture() {
-    KeptPicture& picture = kept();
+void keepSuspendedPicture(GameContext& context) {
+    KeptPicture& picture = context.keptPicture;
     picture.frameKept = picture.inputSeen == picture.atPreviousFrameStart;
 }
 
-bool frameWasKept() {
-    return kept().frameKept;
+bool frameWasKept(const GameContext& context) {
+    return context.keptPicture.frameKept;
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+class GameContext;
+
 // An idle desktop game draws nothing: a frame whose picture cannot differ from the one on the
 // display is neither drawn nor presented. Only the board in play or won, with no menu open, no
 // panel active and no redraw under a menu asked for, is kept so: drawing it changes nothing
@@ -22,24 +24,32 @@ struct KeptPicture {
 
 // After the frame's own present: a box or a flight that presents later has changed what the
 // display shows, and the next frame draws the board again.
-void notePresented();
+void notePresented(GameContext& context);
 
 // Told of every message the window procedure handles, every stylus event the frame delivers,
 // and every change the board takes without input (the solver's hint).
-void noteInput();
+void noteInput(GameContext& context);
 
 // At the start of every frame.
-void beginFramePicture();
+void beginFramePicture(GameContext& context);
 
 // At a frame's drawing: true when the picture is kept and nothing is to be drawn; otherwise what
 // the frame is about to draw is noted, to be kept from then on if it is the steady board.
-bool keepPicture();
+bool keepPicture(GameContext& context);
 
 // At a suspended frame's drawing, which draws nothing: the display keeps its last frame, and
 // when no input came since the previous frame began, the frames after it do nothing until input
 // comes, as after a kept board.
-void keepSuspendedPicture();
+void keepSuspendedPicture(GameContext& context);
 
 // Whether the frame that ran last kept the picture: then the frames after it do nothing until
 // input comes.
+bool frameWasKept(const GameContext& context);
+
+// The frame loop's forms, over the context being run (app/GameContext.cpp).
+void notePresented();
+void noteInput();
+void beginFramePicture();
+bool keepPicture();
+void keepSuspendedPicture();
 bool frameWasKept();

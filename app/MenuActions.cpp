@@ -1,28 +1,28 @@
 #include "app/MenuActions.h"
 
 #include "app/Suspension.h"
-#include "persist/SettingsRecord.h"
+#include "persist/SettingsRecordFields.h"
 #include "rules/GameBoard.h"
 #include "sound/PlaySound.h"
 
 namespace {
 
 // The flag flips, then the click plays: heard only when sound has just been switched on.
-bool flipAndClick(uint8_t& flag) {
+bool flipAndClick(const SettingsRecord& settings, uint8_t& flag) {
     flag = flag != 0 ? 0 : 1;
-    playSound(SoundId::click, settingsRecord().soundEnabled != 0);
+    playSound(SoundId::click, settings.soundEnabled != 0);
     return true;
 }
 
 }  // namespace
 
-bool newGameAction() {
-    gameBoard().startNewGame();
+bool newGameAction(GameBoard& board) {
+    board.startNewGame();
     return true;
 }
 
-bool restartGameAction() {
-    gameBoard().restartGame();
+bool restartGameAction(GameBoard& board) {
+    board.restartGame();
     return true;
 }
 
@@ -31,14 +31,14 @@ bool suspendAction() {
     return true;
 }
 
-bool exitAction() {
-    gameBoard().exitGame();
+bool exitAction(GameBoard& board) {
+    board.exitGame();
 }
 
-bool autoplayAction() {
-    return flipAndClick(settingsRecord().autoplayEnabled);
+bool autoplayAction(SettingsRecord& settings) {
+    return flipAndClick(settings, settings.autoplayEnabled);
 }
 
-bool soundAction() {
-    return flipAndClick(settingsRecord().soundEnabled);
+bool soundAction(SettingsRecord& settings) {
+    return flipAndClick(settings, settings.soundEnabled);
 }

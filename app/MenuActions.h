@@ -1,10 +1,13 @@
 #pragma once
 
-// What the menu entries do. Each reaches the game through the process-wide objects, and each
+class GameBoard;
+struct SettingsRecord;
+
+// What the menu entries do, on the board and the record the entries were built with. Each
 // returns true, so choosing it closes the menus.
-bool newGameAction();
-bool restartGameAction();
+bool newGameAction(GameBoard& board);
+bool restartGameAction(GameBoard& board);
 bool suspendAction();
-bool exitAction();
-bool autoplayAction();
-bool soundAction();
+bool exitAction(GameBoard& board);
+bool autoplayAction(SettingsRecord& settings);
+bool soundAction(SettingsRecord& settings);

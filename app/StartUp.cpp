@@ -1,10 +1,11 @@
 #include "app/StartUp.h"
 
+#include <new>
+
 #include "app/GameContext.h"
 #include "app/UserInterface.h"
 #include "board/BoardBackground.h"
 #include "board/CardThemeSet.h"
-#include "board/ImagesSheet.h"
 #include "graphics/Surface.h"
 #include "persist/GameData.h"
 #include "persist/GameInProgressFile.h"
@@ -64,21 +65,31 @@ bool recoverConfiguration(RegistryRecord* record) {
     return true;
 }
 
-void buildGame() {
-    createGameBoard();
-    createCardThemeSet();
-    createSettingsRecord(cardThemeSet().themeCount());
-    loadImagesSheet();
+// Each object is handed down as it is made, so the next one finds what it uses.
+void buildGame(GameContext& context) {
+    context.board = std::make_unique<GameBoard>();
+    handDownGameBoard(context.board.get());
+    context.art = std::make_unique<BoardArt>();
+    context.settings = std::make_unique<SettingsRecord>(context.art->themes().themeCount());
+    handDownSettingsRecord(context.settings.get());
+    context.art->loadImagesSheet();
     setUpBackgroundTile();
-    buildUserInterface(gameContext().ui);
-    gameBoard().startTime = GetTickCount();
-    settingsRecord().state = AppState::splash;
+    buildUserInterface(context.ui, context);
+    context.board->startTime = GetTickCount();
+    context.settings->state = AppState::splash;
+}
+
+RegistryRecord* makeRegistryRecord(GameContext& context) {
+    context.registry.reset(new (std::nothrow) RegistryRecord{});
+    handDownRegistryRecord(context.registry.get());
+    return context.registry.get();
 }
 
 }  // namespace
 
 bool startUp() {
-    RegistryRecord* record = allocateRegistryRecord();
+    GameContext& context = gameContext();
+    RegistryRecord* record = makeRegistryRecord(context);
     if (record == nullptr) {
         stopWith(u"Out of memory!");
     }
@@ -94,6 +105,6 @@ bool startUp() {
     }
     // What saves killed midway left beside the data files goes; only the first copy gets here.
     removeStaleTempFiles({wonGamesPath().c_str(), gameInProgressPath().c_str()});
-    buildGame();
+    buildGame(context);
     return true;
 }

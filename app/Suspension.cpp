@@ -7,8 +7,8 @@
 #include "platform/Window.h"
 #include "platform/WindowMessages.h"
 
-bool isSuspended() {
-    return gameContext().suspended;
+bool isSuspended(const GameContext& context) {
+    return context.suspended;
 }
 
 void suspendGame() {
@@ -16,14 +16,14 @@ void suspendGame() {
     minimizeGameWindow();
 }
 
-void suspend() {
-    gameContext().suspended = true;
+void suspend(GameContext& context) {
+    context.suspended = true;
     setTaskBarVisible(true);
     suspendDisplay();
 }
 
-void resume() {
-    gameContext().suspended = false;
+void resume(GameContext& context) {
+    context.suspended = false;
     setTaskBarVisible(false);
     restoreGameWindow();
     resumeDisplay();

@@ -1,13 +1,20 @@
 #pragma once
 
+class GameContext;
+
 // The game is suspended while it has handed the display back: frames still run and commands
 // still act, but nothing is drawn or presented.
-bool isSuspended();
+bool isSuspended(const GameContext& context);
 
 // An explicit suspend request (the suspend keys, the menu's "Suspend", message 1023): the game
 // deactivates itself, and on the desktop its window is also put away.
 void suspendGame();
 
 // Entered on deactivation and loss of focus; left on activation and focus regained.
+void suspend(GameContext& context);
+void resume(GameContext& context);
+
+// The frame loop's forms, over the context being run (app/GameContext.cpp).
+bool isSuspended();
 void suspend();
 void resume();

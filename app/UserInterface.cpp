@@ -4,6 +4,7 @@
 
 #include "app/GameContext.h"
 #include "app/MenuActions.h"
+#include "board/BoardArt.h"
 #include "panels/AppearancePanel.h"
 #include "panels/HelpText.h"
 #include "panels/RulesText.h"
@@ -41,34 +42,34 @@ Panel& addPanel(UserInterface& ui, std::unique_ptr<Panel> panel) {
     return *ui.panels.back();
 }
 
-Menu& addMenu(UserInterface& ui, const char* label, int32_t side) {
-    MenuBar& bar = menuBar();
+Menu& addMenu(UserInterface& ui, MenuBar& bar, const char* label, int32_t side) {
     ui.menus.push_back(std::make_unique<Menu>(label, bar));
     Menu& menu = *ui.menus.back();
     bar.addMenu(&menu, side);
     return menu;
 }
 
-void buildGameMenu(UserInterface& ui, Panel& selectGame, Panel& statistics) {
-    Menu& game = addMenu(ui, "Game", kLeft);
-    addAction(game, "New", newGameAction);
-    addAction(game, "Restart", restartGameAction);
+void buildGameMenu(UserInterface& ui, GameContext& context, Panel& selectGame, Panel& statistics) {
+    Menu& game = addMenu(ui, *context.menuBar, "Game", kLeft);
+    GameBoard& board = *context.board;
+    addAction(game, "New", [&board] { return newGameAction(board); });
+    addAction(game, "Restart", [&board] { return restartGameAction(board); });
     addPanelEntry(game, selectGame);
     addPanelEntry(game, statistics);
     addAction(game, "Suspend", suspendAction);
-    addAction(game, "Exit", exitAction);
+    addAction(game, "Exit", [&board] { return exitAction(board); });
 }
 
-void buildOptionsMenu(UserInterface& ui, Panel& appearance) {
-    Menu& options = addMenu(ui, "Options", kLeft);
+void buildOptionsMenu(UserInterface& ui, GameContext& context, Panel& appearance) {
+    Menu& options = addMenu(ui, *context.menuBar, "Options", kLeft);
     addPanelEntry(options, appearance);
-    SettingsRecord& settings = settingsRecord();
-    addCheck(options, "Autoplay", autoplayAction, settings.autoplayEnabled);
-    addCheck(options, "Sound", soundAction, settings.soundEnabled);
+    SettingsRecord& settings = *context.settings;
+    addCheck(options, "Autoplay", [&settings] { return autoplayAction(settings); }, settings.autoplayEnabled);
+    addCheck(options, "Sound", [&settings] { return soundAction(settings); }, settings.soundEnabled);
 }
 
-void buildHelpMenu(UserInterface& ui, Panel& rules, Panel& help) {
-    Menu& menu = addMenu(ui, "Help", kRight);
+void buildHelpMenu(UserInterface& ui, MenuBar& bar, Panel& rules, Panel& help) {
+    Menu& menu = addMenu(ui, bar, "Help", kRight);
     addPanelEntry(menu, rules);
     addPanelEntry(menu, help);
 }
@@ -79,15 +80,18 @@ UserInterface::UserInterface() = default;
 UserInterface::~UserInterface() = default;
 
 // The panels first, then the menus that open them.
-void buildUserInterface(UserInterface& ui) {
-    Panel& appearance = addPanel(ui, buildAppearancePanel());
-    Panel& selectGame = addPanel(ui, buildSelectGamePanel());
-    Panel& statistics = addPanel(ui, buildStatisticsPanel());
+void buildUserInterface(UserInterface& ui, GameContext& context) {
+    SettingsRecord& settings = *context.settings;
+    const SpriteSheet& images = context.art->images();
+    Panel& appearance = addPanel(ui, buildAppearancePanel(images, settings, context.art->themes()));
+    std::unique_ptr<SelectGamePanel> selectGamePanel = buildSelectGamePanel(images, settings, *context.board);
+    ui.selectGame = selectGamePanel.get();
+    Panel& selectGame = addPanel(ui, std::move(selectGamePanel));
+    Panel& statistics = addPanel(ui, buildStatisticsPanel(images, settings));
     Panel& rules = addPanel(ui, std::make_unique<PagedTextPanel>("Rules", kRulesText));
-    std::string helpText =
-        helpWithDesktopKeys(gameContext().advice != nullptr, offersFullScreenKey(), offersPageButtons());
+    std::string helpText = helpWithDesktopKeys(context.advice != nullptr, offersFullScreenKey(), offersPageButtons());
     Panel& help = addPanel(ui, std::make_unique<PagedTextPanel>("Help", helpText.c_str()));
-    buildGameMenu(ui, selectGame, statistics);
-    buildOptionsMenu(ui, appearance);
-    buildHelpMenu(ui, rules, help);
+    buildGameMenu(ui, context, selectGame, statistics);
+    buildOptionsMenu(ui, context, appearance);
+    buildHelpMenu(ui, *context.menuBar, rules, help);
 }

@@ -6,6 +6,7 @@
 
 #include "app/GameContext.h"
 #include "app/MainLoop.h"
+#include "board/BoardArt.h"
 #include "board/BoardBackground.h"
 #include "board/BoardView.h"
 #include "board/CardThemeSet.h"
@@ -38,10 +39,12 @@ GameBoard& midGame() {
     static GameContext context(std::make_unique<ThreadSearch>());
     installPictures();
     allocateBackBuffer();
-    createGameBoard();
-    createCardThemeSet();
-    createSettingsRecord(cardThemeSet().themeCount(), false);
-    loadImagesSheet();
+    context.board = std::make_unique<GameBoard>();
+    handDownGameBoard(context.board.get());
+    context.art = std::make_unique<BoardArt>();
+    context.settings = std::make_unique<SettingsRecord>(cardThemeSet().themeCount(), false);
+    handDownSettingsRecord(context.settings.get());
+    context.art->loadImagesSheet();
     setUpBackgroundTile();
     SettingsRecord& settings = settingsRecord();
     settings.animationSpeed = 10;

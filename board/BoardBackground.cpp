@@ -5,6 +5,8 @@
 
 #include "board/CardThemeSet.h"
 #include "board/ImagesSheet.h"
+#include "foundation/ErrorBox.h"
+#include "foundation/HandedDown.h"
 #include "graphics/Colour.h"
 #include "graphics/ColouredText.h"
 #include "graphics/Font.h"
@@ -17,12 +19,12 @@
 
 namespace {
 
-constexpr int32_t kTileSize = 56;
+constexpr int32_t kTileSize = kBackgroundTileSize;
 constexpr uint16_t kFirstTint = 0x39D5;
 constexpr int32_t kLightenedTheme = 2;
 constexpr int32_t kLightenPercent = 65;
 
-Surface* gTile = nullptr;
+HandedDown<Surface> gTile;
 
 // Copies the tile picture from the images sheet, every pixel, the key colour too.
 void copyTilePicture(Surface& tile) {
@@ -42,11 +44,15 @@ int32_t channelBase(uint16_t pixel, int32_t channel) {
 
 }  // namespace
 
+void handDownBackgroundTile(Surface* tile) {
+    gTile.handDown(tile);
+}
+
 Surface& backgroundTile() {
-    if (gTile == nullptr) {
-        gTile = new Surface(kTileSize, kTileSize);
+    if (gTile.get() == nullptr) {
+        FatalErrorBox("in BoardBackground: \nThe game has not been started.");
     }
-    return *gTile;
+    return *gTile.get();
 }
 
 void tintSurface(Surface& surface, uint16_t colour) {
@@ -128,9 +134,4 @@ void drawBoardBackground(GameBoard&, Surface& surface) {
     std::snprintf(label, sizeof label, "Game %d", settings != nullptr ? settings->gameNumber : 0);
     drawColouredText(GetPlainFont(), surface, 237, 310, label, 2, kWhite);
     menuBar().draw(surface);
-}
-
-void releaseBackgroundTile() {
-    delete gTile;
-    gTile = nullptr;
 }

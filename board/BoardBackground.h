@@ -5,10 +5,13 @@
 class GameBoard;
 class Surface;
 
+constexpr int32_t kBackgroundTileSize = 56;
+
 // The 56 x 56 tile the board's background is made of: the picture from the images sheet,
-// turned monochrome in the theme's board colour.
+// turned monochrome in the theme's board colour. The board's art makes it and hands it down;
+// asking before that is the fatal "not started" report.
+void handDownBackgroundTile(Surface* tile);
 Surface& backgroundTile();
-void releaseBackgroundTile();
 
 // When the board is first set up the tile is tinted with a fixed colour; the splash shows it so.
 void setUpBackgroundTile();

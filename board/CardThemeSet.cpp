@@ -3,13 +3,14 @@
 #include <cstring>
 
 #include "foundation/ErrorBox.h"
+#include "foundation/HandedDown.h"
 #include "graphics/BitmapFile.h"
 #include "graphics/Surface.h"
 #include "persist/SettingsRecord.h"
 
 namespace {
 
-CardThemeSet* gThemes = nullptr;
+HandedDown<CardThemeSet> gThemes;
 
 }  // namespace
 
@@ -25,8 +26,8 @@ CardThemeSet::CardThemeSet() {
     backs = new Surface(pixels, width, height);
 }
 
-// The pixels are the program's for the whole run; a set is only ever destroyed in tests.
 CardThemeSet::~CardThemeSet() {
+    gThemes.takeBack(this);
     delete[] backs->pixels;
     delete backs;
 }
@@ -56,15 +57,15 @@ const char* CardThemeSet::name(int32_t theme) {
     return names;
 }
 
-void createCardThemeSet() {
-    if (gThemes == nullptr) {
-        gThemes = new CardThemeSet();
-    }
+void handDownCardThemeSet(CardThemeSet* themes) {
+    gThemes.handDown(themes);
 }
 
 CardThemeSet& cardThemeSet() {
-    createCardThemeSet();
-    return *gThemes;
+    if (gThemes.get() == nullptr) {
+        FatalErrorBox("in CardThemeSet: \nThe game has not been started.");
+    }
+    return *gThemes.get();
 }
 
 int32_t currentCardTheme() {
@@ -74,9 +75,4 @@ int32_t currentCardTheme() {
 
 uint16_t themeColour(int32_t k) {
     return cardThemeSet().colour(currentCardTheme(), k);
-}
-
-void destroyCardThemeSet() {
-    delete gThemes;
-    gThemes = nullptr;
 }

@@ -38,9 +38,9 @@ enum ThemeColour : int32_t {
     kBoardColour = 6,
 };
 
-// Made once at start-up; it lives until the process ends.
-void createCardThemeSet();
-void destroyCardThemeSet();
+// The board's art loads the set at start-up and hands it down; the set takes itself back as it
+// ends. Asking before that is the fatal "not started" report.
+void handDownCardThemeSet(CardThemeSet* themes);
 CardThemeSet& cardThemeSet();
 
 // The colour of the theme the settings have chosen.

@@ -14,8 +14,6 @@ namespace {
 constexpr int32_t kDealtCards = 52;
 const Point kDeckPosition(5, 276);
 
-int32_t gDealCounter = 0;
-
 // Card k of the deal lies in column k mod 8, at index k / 8.
 Card* dealtCard(GameBoard& game, int32_t k, Point& at) {
     int32_t column = k % kColumns;
@@ -34,40 +32,36 @@ void drawDeck(Surface& surface) {
 }  // namespace
 
 int32_t dealCounter() {
-    return gDealCounter;
-}
-
-void resetDealCounter() {
-    gDealCounter = 0;
+    return gameBoard().dealCounter;
 }
 
 bool dealFinished() {
-    return gDealCounter >= kDealtCards;
+    return dealCounter() >= kDealtCards;
 }
 
 void startDealAnimation(GameBoard& game) {
-    gDealCounter = 0;
+    game.dealCounter = 0;
     drawDealStep(game, GetScreenSurface());
 }
 
 // The frame loop ends the deal once it is finished, before asking for another step.
 void drawDealStep(GameBoard& game, Surface& surface) {
-    if (dealFinished()) {
+    if (game.dealCounter >= kDealtCards) {
         return;
     }
     drawBoardBackground(game, surface);
     drawDeck(surface);
     drawTopRow(game, surface);
     Point at(0, 0);
-    for (int32_t k = 0; k < gDealCounter; ++k) {
+    for (int32_t k = 0; k < game.dealCounter; ++k) {
         if (Card* card = dealtCard(game, k, at)) {
             drawCardPicture(*card, surface, cardThemeSet(), at.x, at.y, 0, 0);
         }
     }
     int32_t frames = animationFrames();
-    Card* flying = dealtCard(game, gDealCounter, at);
+    Card* flying = dealtCard(game, game.dealCounter, at);
     if (frames != 0) {
         animateCardMove(flying, kDeckPosition, at, frames / 8 + 1);
     }
-    ++gDealCounter;
+    ++game.dealCounter;
 }

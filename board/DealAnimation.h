@@ -8,11 +8,8 @@ class Surface;
 // Starts the deal animation of state 3 from its first card, with the counter reset.
 void startDealAnimation(GameBoard& game);
 
-// How many cards of the deal have been shown so far (0 to 52).
+// How many cards of the board's deal have been shown so far (0 to 52); a new board has shown none.
 int32_t dealCounter();
-
-// No deal under way, as at the start of the program; for the end of a game's context.
-void resetDealCounter();
 
 // Every card of the deal has been shown.
 bool dealFinished();

@@ -1,25 +1,22 @@
 #include "board/ImagesSheet.h"
 
+#include "foundation/ErrorBox.h"
+#include "foundation/HandedDown.h"
 #include "graphics/SpriteSheet.h"
 
 namespace {
 
-SpriteSheet* gImages = nullptr;
+HandedDown<SpriteSheet> gImages;
 
 }  // namespace
 
-void loadImagesSheet() {
-    if (gImages == nullptr) {
-        gImages = new SpriteSheet(u"Korvalis_Images.bmp");
-    }
+void handDownImagesSheet(SpriteSheet* sheet) {
+    gImages.handDown(sheet);
 }
 
 SpriteSheet& imagesSheet() {
-    loadImagesSheet();
-    return *gImages;
-}
-
-void releaseImagesSheet() {
-    delete gImages;
-    gImages = nullptr;
+    if (gImages.get() == nullptr) {
+        FatalErrorBox("in ImagesSheet: \nThe game has not been started.");
+    }
+    return *gImages.get();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "controls/FlatButton.h"
 #include "foundation/GVector.h"
@@ -12,7 +13,7 @@ class Surface;
 // Fills a list box on refresh(): returns the item texts in display order, each made with
 // NewListText (the list box copies and releases them), and appends to toSelect the texts to be
 // selected. Those the list box only reads; they may be the returned texts themselves.
-using ListProvider = GVector<char*> (*)(GVector<const char*>& toSelect);
+using ListProvider = std::function<GVector<char*>(GVector<const char*>& toSelect)>;
 
 // A column of short texts in a sunken box. Taps select one row (or toggle rows with
 // multiSelect); once there are more items than rows, a scroll column with two arrows, a

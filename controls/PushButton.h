@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "foundation/Point.h"
@@ -9,7 +10,7 @@ class Font;
 class Surface;
 
 // What a button runs when it is clicked; its answer is the answer of click().
-using ButtonAction = bool (*)();
+using ButtonAction = std::function<bool()>;
 
 // A box with a label, colours, visibility, a highlight flag, a pressed state and an optional
 // action. Owners place it, route the stylus to it (setPressed(contains(point)) on press and

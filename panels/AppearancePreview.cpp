@@ -5,7 +5,6 @@
 #include "board/BoardBackground.h"
 #include "board/CardDrawing.h"
 #include "board/CardThemeSet.h"
-#include "board/ImagesSheet.h"
 #include "board/PileDrawing.h"
 #include "graphics/Colour.h"
 #include "graphics/ColouredText.h"
@@ -25,22 +24,22 @@ void drawPreviewTiles(Surface& surface) {
     }
 }
 
-void drawPreviewCards(Surface& surface) {
+void drawPreviewCards(Surface& surface, CardThemeSet& themes) {
     Card back(0, 0, 0);
-    drawCardPicture(back, surface, cardThemeSet(), 28, kPreviewTop, 0, 0);
+    drawCardPicture(back, surface, themes, 28, kPreviewTop, 0, 0);
     Card ace(0, 0, 1);
-    drawCardPicture(ace, surface, cardThemeSet(), 56, kPreviewTop, 0, 0);
+    drawCardPicture(ace, surface, themes, 56, kPreviewTop, 0, 0);
 }
 
 }  // namespace
 
-void drawAppearancePreview(Surface& surface, int32_t, int32_t y) {
+void drawAppearancePreview(Surface& surface, const SpriteSheet& images, CardThemeSet& themes, int32_t, int32_t y) {
     // The frame covers the radio group's own title, so the heading is drawn above it.
     drawColouredText(GetLargeFont(), surface, 20, 87, "Card Themes", 0, kBlack);
     TWRaisedPanel(surface, 20, 103, 219, 164, kDarkGrey, kFaceColour, kDarkEdge, 2);
     drawPreviewTiles(surface);
-    TWBlit(imagesSheet(), surface, 107, 121, 27, 24, 0, 57);
-    drawPreviewCards(surface);
+    TWBlit(images, surface, 107, 121, 27, 24, 0, 57);
+    drawPreviewCards(surface, themes);
     // The first pile covers most of the emblem.
     for (int32_t i = -1; i <= 2; ++i) {
         drawEmptyPile(surface, 26 * i + 134, kPreviewTop);

@@ -5,9 +5,8 @@
 
 #include "controls/ListText.h"
 #include "foundation/SortValues.h"
-#include "panels/SelectGamePanel.h"
 #include "rules/GameLists.h"
-#include "persist/SettingsRecord.h"
+#include "rules/GameRecord.h"
 
 namespace {
 
@@ -42,22 +41,16 @@ const char kNoGamesItem[] = "(none)";
 
 // Sorting by the bits above the stamp would take the small numbers, which share those bits, out
 // of their order; the won list is sorted by its numbers themselves, and nothing moves.
-GVector<char*> wonListProvider(GVector<const char*>&) {
-    GVector<int32_t>& won = settingsRecord().wonList;
+GVector<char*> wonListItems(GameRecord& record) {
+    GVector<int32_t>& won = record.wonList;
     sortValues(won.iData, won.iSize, numberNotLess);
     return listItems(won, wonGameNumber);
 }
 
-GVector<char*> lostListProvider(GVector<const char*>&) {
-    GVector<int32_t>& lost = settingsRecord().lostList;
+GVector<char*> lostListItems(GameRecord& record) {
+    GVector<int32_t>& lost = record.lostList;
     sortValues(lost.iData, lost.iSize, gameNumberNotLess);
     return listItems(lost, lostGameNumber);
-}
-
-void selectGameListAction(const GVector<const char*>& selected) {
-    if (SelectGamePanel* panel = selectGamePanel()) {
-        panel->takeListedGame(selected);
-    }
 }
 
 // A damaged won-games file may have listed any number; one that is no game number reads as

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "board/ImagesSheet.h"
 #include "controls/ListBox.h"
 #include "graphics/Colour.h"
 #include "graphics/ColouredText.h"
@@ -12,7 +11,7 @@
 #include "graphics/Surface.h"
 #include "panels/SelectGameLists.h"
 #include "persist/GameData.h"
-#include "persist/SettingsRecord.h"
+#include "persist/SettingsRecordFields.h"
 #include "platform/KeyCodes.h"
 #include "rules/GameBoard.h"
 #include "sound/PlaySound.h"
@@ -25,8 +24,6 @@ constexpr int32_t kBlinkFrames = 15;
 constexpr char kBackspaceLabel[] = "\x18";  // the large left arrow
 constexpr uint16_t kFieldFill = 0xDFFF;
 constexpr uint16_t kFieldDark = 0x0410;
-
-SelectGamePanel* gPanel = nullptr;
 
 struct PadPlace {
     int32_t x;
@@ -47,20 +44,18 @@ GlossyButton digitButton(int32_t digit) {
     return padButton(label, kDigitPlaces[digit]);
 }
 
-void refuse() {
-    playSound(SoundId::error, settingsRecord().soundEnabled != 0);
-}
-
 }  // namespace
 
-SelectGamePanel::SelectGamePanel(const SpriteSheet& images)
+SelectGamePanel::SelectGamePanel(const SpriteSheet& images, SettingsRecord& settings, GameBoard& board)
     : SettingsPanel("Select Game", images),
       digitButtons{digitButton(0), digitButton(1), digitButton(2), digitButton(3), digitButton(4),
                    digitButton(5), digitButton(6), digitButton(7), digitButton(8), digitButton(9)},
       backspaceButton(padButton(kBackspaceLabel, kBackspacePlace)),
       clearButton(200, 18, "Clear previous games", 20, 243, &GetBoldFont(), 2, kFaceColour, kWhite, kDarkEdge,
                   kBlack),
-      cancelButton(60, 20, "Cancel", 20, 285, &GetLargeFont(), 2, kFaceColour, kWhite, kDarkEdge, kBlack) {
+      cancelButton(60, 20, "Cancel", 20, 285, &GetLargeFont(), 2, kFaceColour, kWhite, kDarkEdge, kBlack),
+      settings_(settings),
+      board_(board) {
     for (int32_t digit = 1; digit <= 9; ++digit) {
         children[children.iSize] = &digitButtons[digit];
     }
@@ -68,13 +63,10 @@ SelectGamePanel::SelectGamePanel(const SpriteSheet& images)
     children[children.iSize] = &digitButtons[0];
     children[children.iSize] = &backspaceButton;
     children[children.iSize] = &cancelButton;
-    gPanel = this;
 }
 
-SelectGamePanel::~SelectGamePanel() {
-    if (gPanel == this) {
-        gPanel = nullptr;
-    }
+void SelectGamePanel::refuse() {
+    playSound(SoundId::error, settings_.soundEnabled != 0);
 }
 
 void SelectGamePanel::draw(Surface& surface) {
@@ -116,7 +108,7 @@ void SelectGamePanel::drawEntry(Surface& surface) {
 
 // A pending clear already shows in the counts.
 void SelectGamePanel::drawCounts(Surface& surface) {
-    const SettingsRecord& settings = settingsRecord();
+    const SettingsRecord& settings = settings_;
     bool clearing = settings.clearGamesPending != 0;
     char text[32];
     std::snprintf(text, sizeof text, "%d Wins", clearing ? 0 : settings.wonList.iSize);
@@ -227,7 +219,7 @@ void SelectGamePanel::clearLists() {
         listBoxes[i]->clear();
         listBoxes[i]->add(kNoGamesItem);
     }
-    settingsRecord().clearGamesPending = 1;
+    settings_.clearGamesPending = 1;
 }
 
 void SelectGamePanel::resynchroniseLists() {
@@ -249,7 +241,7 @@ bool SelectGamePanel::testOk(Point point) {
     if (!okButton.contains(point)) {
         return false;
     }
-    SettingsRecord& settings = settingsRecord();
+    SettingsRecord& settings = settings_;
     if (settings.clearGamesPending != 0) {
         settings.wonList.setSize(0);
         settings.lostList.setSize(0);
@@ -264,7 +256,7 @@ bool SelectGamePanel::testOk(Point point) {
         return false;
     }
     settings.gameNumber = chosen;
-    gameBoard().restartGame();
+    board_.restartGame();
     return true;
 }
 
@@ -272,7 +264,7 @@ bool SelectGamePanel::testOk(Point point) {
 // player says so; then it counts as lost, and the restart that follows saves it at once. True
 // when the new game may be dealt.
 bool SelectGamePanel::mayLeaveCurrentGame() {
-    SettingsRecord& settings = settingsRecord();
+    SettingsRecord& settings = settings_;
     bool inProgress = settings.state != AppState::dealRequested && settings.state != AppState::won &&
                       settings.noMoveYet == 0;
     if (!inProgress) {
@@ -286,8 +278,8 @@ bool SelectGamePanel::mayLeaveCurrentGame() {
 }
 
 void SelectGamePanel::onOpen() {
-    settingsRecord().clearGamesPending = 0;
-    setDigits(settingsRecord().gameNumber);
+    settings_.clearGamesPending = 0;
+    setDigits(settings_.gameNumber);
     shownNumberHeld = true;
     focusedList = 0;
     SettingsPanel::onOpen();
@@ -315,14 +307,12 @@ void SelectGamePanel::takeListedGame(const GVector<const char*>& selected) {
     setDigits(readGameNumber(selected.iData[0]));
 }
 
-std::unique_ptr<SelectGamePanel> buildSelectGamePanel() {
-    auto panel = std::make_unique<SelectGamePanel>(imagesSheet());
-    panel->addListBox(20, 170, 95, 6, false, wonListProvider);
-    panel->addListBox(125, 170, 95, 6, false, lostListProvider);
-    panel->setListAction(selectGameListAction);
+std::unique_ptr<SelectGamePanel> buildSelectGamePanel(const SpriteSheet& images, SettingsRecord& settings,
+                                                      GameBoard& board) {
+    auto panel = std::make_unique<SelectGamePanel>(images, settings, board);
+    panel->addListBox(20, 170, 95, 6, false, [&settings](GVector<const char*>&) { return wonListItems(settings); });
+    panel->addListBox(125, 170, 95, 6, false, [&settings](GVector<const char*>&) { return lostListItems(settings); });
+    SelectGamePanel& taker = *panel;
+    panel->setListAction([&taker](const GVector<const char*>& selected) { taker.takeListedGame(selected); });
     return panel;
-}
-
-SelectGamePanel* selectGamePanel() {
-    return gPanel;
 }

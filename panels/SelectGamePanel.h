@@ -7,7 +7,9 @@
 #include "controls/GlossyButton.h"
 #include "ui/SettingsPanel.h"
 
+class GameBoard;
 class SpriteSheet;
+struct SettingsRecord;
 
 // The number of the next game, typed on a digit pad or picked from the lists of games won and
 // lost; the lists can be cleared. A different number is dealt at once, after asking whether to
@@ -16,8 +18,8 @@ class SelectGamePanel : public SettingsPanel {
 public:
     static constexpr int32_t kMaximumDigits = 6;
 
-    explicit SelectGamePanel(const SpriteSheet& images);
-    ~SelectGamePanel() override;
+    // The lists are the record's; a number chosen restarts the board with it.
+    SelectGamePanel(const SpriteSheet& images, SettingsRecord& settings, GameBoard& board);
 
     void draw(Surface& surface) override;
     void stylusUp(Point point) override;
@@ -66,6 +68,10 @@ private:
     // Each list box selects exactly the item that reads as the entered digits, if it has one.
     void resynchroniseLists();
     bool mayLeaveCurrentGame();
+    void refuse();
+
+    SettingsRecord& settings_;
+    GameBoard& board_;
 
     bool listBoxTookTap = false;
     int32_t focusedList = 0;
@@ -75,9 +81,6 @@ private:
     bool shownNumberHeld = false;
 };
 
-// Builds the panel with the lists of games won and lost and the action that takes a number
-// from them. It is the one the list action reaches while it lives.
-std::unique_ptr<SelectGamePanel> buildSelectGamePanel();
-
-// Null unless a panel was built and is alive.
-SelectGamePanel* selectGamePanel();
+// Builds the panel with the lists of games won and lost, a tap on either taking its number.
+std::unique_ptr<SelectGamePanel> buildSelectGamePanel(const SpriteSheet& images, SettingsRecord& settings,
+                                                      GameBoard& board);

@@ -2,12 +2,11 @@
 
 #include <cstdio>
 
-#include "board/ImagesSheet.h"
 #include "graphics/Colour.h"
 #include "graphics/ColouredText.h"
 #include "graphics/Font.h"
 #include "graphics/Primitives.h"
-#include "persist/SettingsRecord.h"
+#include "persist/SettingsRecordFields.h"
 #include "ui/SettingsPanel.h"
 
 namespace {
@@ -29,18 +28,17 @@ void drawValueBox(Surface& surface, int32_t top) {
     TWSunkenPanel(surface, 35, top, 204, top + 44, kFaceColour, kWhite, kDarkEdge, 2);
 }
 
-}  // namespace
-
-void resetStatistics() {
-    SettingsRecord& settings = settingsRecord();
+// Games won and played and both winning streaks become 0; the won and lost lists and the game
+// number stay. No question, no sound.
+void resetStatistics(SettingsRecord& settings) {
     settings.gamesWon = 0;
     settings.gamesPlayed = 0;
     settings.longestStreak = 0;
     settings.currentStreak = 0;
 }
 
-void drawStatistics(Surface& surface, int32_t, int32_t) {
-    const SettingsRecord& settings = settingsRecord();
+// The four counters in two sunken boxes at fixed places.
+void drawStatistics(Surface& surface, const SettingsRecord& settings) {
     drawHeading(surface, 57, "Games played:");
     drawValueBox(surface, 75);
     drawValue(surface, 85, "Games Won: %d", settings.gamesWon);
@@ -51,9 +49,11 @@ void drawStatistics(Surface& surface, int32_t, int32_t) {
     drawValue(surface, 199, "Current: %d", settings.currentStreak);
 }
 
-std::unique_ptr<Panel> buildStatisticsPanel() {
-    auto panel = std::make_unique<SettingsPanel>("Statistics", imagesSheet());
-    panel->setResetAction(resetStatistics);
-    panel->addCustomGroup(drawStatistics);
+}  // namespace
+
+std::unique_ptr<Panel> buildStatisticsPanel(const SpriteSheet& images, SettingsRecord& settings) {
+    auto panel = std::make_unique<SettingsPanel>("Statistics", images);
+    panel->setResetAction([&settings] { resetStatistics(settings); });
+    panel->addCustomGroup([&settings](Surface& surface, int32_t, int32_t) { drawStatistics(surface, settings); });
     return panel;
 }

@@ -1,10 +1,10 @@
 #include "persist/RegistryRecord.h"
 
-#include <new>
+#include "foundation/HandedDown.h"
 
 namespace {
 
-RegistryRecord* gRecord = nullptr;
+HandedDown<RegistryRecord> gRecord;
 
 }  // namespace
 
@@ -22,18 +22,14 @@ const RegistryValue kRegistryValues[11] = {
     {u"GameNum", &RegistryRecord::GameNum},
 };
 
-RegistryRecord* allocateRegistryRecord() {
-    if (gRecord == nullptr) {
-        gRecord = new (std::nothrow) RegistryRecord{};
-    }
-    return gRecord;
+RegistryRecord::~RegistryRecord() {
+    gRecord.takeBack(this);
+}
+
+void handDownRegistryRecord(RegistryRecord* record) {
+    gRecord.handDown(record);
 }
 
 RegistryRecord* registryRecord() {
-    return gRecord;
-}
-
-void freeRegistryRecord() {
-    delete gRecord;
-    gRecord = nullptr;
+    return gRecord.get();
 }

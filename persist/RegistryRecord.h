@@ -5,6 +5,9 @@
 // The program's copy of the eleven stored values, read once at start-up and written by every
 // save. Each is a 4-byte number of the same name in the registry.
 struct RegistryRecord {
+    // The record handed down is taken back as it ends.
+    ~RegistryRecord();
+
     int32_t MinorVersion;
     int32_t MajorVersion;
     int32_t CardBack;
@@ -25,7 +28,7 @@ struct RegistryValue {
 };
 extern const RegistryValue kRegistryValues[11];
 
-// Made zero-filled once, by start-up, before anything reads the configuration; null before.
-RegistryRecord* allocateRegistryRecord();
+// Start-up makes it zero-filled, before anything reads the configuration, and hands it down
+// here; null before.
+void handDownRegistryRecord(RegistryRecord* record);
 RegistryRecord* registryRecord();
-void freeRegistryRecord();

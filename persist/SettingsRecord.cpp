@@ -1,10 +1,12 @@
 #include "persist/SettingsRecord.h"
 
+#include "foundation/ErrorBox.h"
+#include "foundation/HandedDown.h"
 #include "persist/GameData.h"
 
 namespace {
 
-SettingsRecord* gRecord = nullptr;
+HandedDown<SettingsRecord> gRecord;
 
 }  // namespace
 
@@ -15,24 +17,21 @@ SettingsRecord::SettingsRecord(int32_t themeCount, bool keptInStorage)
     loadGameData(*this);
 }
 
-void createSettingsRecord(int32_t themeCount, bool keptInStorage) {
-    if (gRecord == nullptr) {
-        gRecord = new SettingsRecord(themeCount, keptInStorage);
-    }
+SettingsRecord::~SettingsRecord() {
+    gRecord.takeBack(this);
+}
+
+void handDownSettingsRecord(SettingsRecord* record) {
+    gRecord.handDown(record);
 }
 
 SettingsRecord* settingsRecordIfMade() {
-    return gRecord;
+    return gRecord.get();
 }
 
 SettingsRecord& settingsRecord() {
-    if (gRecord == nullptr) {
-        createSettingsRecord(0);
+    if (gRecord.get() == nullptr) {
+        FatalErrorBox("in SettingsRecord: \nThe game has not been started.");
     }
-    return *gRecord;
-}
-
-void destroySettingsRecord() {
-    delete gRecord;
-    gRecord = nullptr;
+    return *gRecord.get();
 }

@@ -2,11 +2,13 @@
 
 #include "persist/SettingsRecordFields.h"
 
-// Made once while the game is built at start-up; it lives until the process ends. The
-// command-line player makes one that is not kept in storage.
-void createSettingsRecord(int32_t themeCount, bool keptInStorage = true);
-void destroySettingsRecord();
+// Start-up makes the process's record once the card themes are counted and hands it down
+// here; the record takes itself back when it ends. The command-line player makes one that is
+// not kept in storage.
+void handDownSettingsRecord(SettingsRecord* record);
 
-// Null until it has been made.
+// Null until it has been handed down.
 SettingsRecord* settingsRecordIfMade();
+
+// The record handed down; asking before start-up made it is the fatal "not started" report.
 SettingsRecord& settingsRecord();

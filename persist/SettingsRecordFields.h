@@ -11,6 +11,10 @@ struct SettingsRecord : GameRecord {
     // A record kept in storage loads the player's data when it is made, and every save writes
     // it; one that is not (the command-line player's) lives in memory only.
     explicit SettingsRecord(int32_t themeCount, bool keptInStorage = true);
+    SettingsRecord(const SettingsRecord&) = delete;
+    SettingsRecord& operator=(const SettingsRecord&) = delete;
+    // The record handed down is taken back as it ends.
+    ~SettingsRecord();
 
     int32_t cardTheme = 5;
     int32_t themeCount = 0;

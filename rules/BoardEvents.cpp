@@ -1,5 +1,7 @@
 #include "rules/BoardEvents.h"
 
+#include "foundation/HandedDown.h"
+
 namespace {
 
 // With no view there is nothing to draw or fly, and no box to show: the rules play on alone.
@@ -15,14 +17,18 @@ public:
 };
 
 NoView gNoView;
-BoardEvents* gEvents = nullptr;
+HandedDown<BoardEvents> gEvents;
 
 }  // namespace
 
+BoardEvents::~BoardEvents() {
+    gEvents.takeBack(this);
+}
+
 void setBoardEvents(BoardEvents* events) {
-    gEvents = events;
+    gEvents.handDown(events);
 }
 
 BoardEvents& boardEvents() {
-    return gEvents != nullptr ? *gEvents : gNoView;
+    return gEvents.get() != nullptr ? *gEvents.get() : gNoView;
 }

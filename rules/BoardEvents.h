@@ -14,7 +14,8 @@ class Card;
 // handed down (the command-line player) nothing is drawn, flown or shown.
 class BoardEvents {
 public:
-    virtual ~BoardEvents() = default;
+    // A view handed down is taken back as it ends.
+    virtual ~BoardEvents();
 
     // Frames of a single move's flight for the animation speed; 0 means no flights.
     virtual int32_t animationFrames() = 0;

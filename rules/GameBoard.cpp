@@ -1,11 +1,13 @@
 #include "rules/GameBoard.h"
 
+#include "foundation/ErrorBox.h"
+#include "foundation/HandedDown.h"
 #include "rules/GameInProgress.h"
 #include "rules/Move.h"
 
 namespace {
 
-GameBoard* gBoard = nullptr;
+HandedDown<GameBoard> gBoard;
 
 }  // namespace
 
@@ -14,20 +16,20 @@ GameBoard::GameBoard() : shoe(new PokerShoe(1)) {}
 GameBoard::~GameBoard() {
     destroyHistory();
     delete shoe;
+    gBoard.takeBack(this);
 }
 
-void createGameBoard() {
-    if (gBoard == nullptr) {
-        gBoard = new GameBoard();
-    }
+void handDownGameBoard(GameBoard* board) {
+    gBoard.handDown(board);
 }
 
-void destroyGameBoard() {
-    delete gBoard;
-    gBoard = nullptr;
+GameBoard* gameBoardIfMade() {
+    return gBoard.get();
 }
 
 GameBoard& gameBoard() {
-    createGameBoard();
-    return *gBoard;
+    if (gBoard.get() == nullptr) {
+        FatalErrorBox("in GameBoard: \nThe game has not been started.");
+    }
+    return *gBoard.get();
 }

@@ -95,6 +95,7 @@ public:
     int32_t wonListLimit = 500;
     int32_t lostListLimit = 500;
     uint32_t startTime = 0;  // when start-up finished: the splash counts from it
+    int32_t dealCounter = 0;  // the cards of the current deal shown so far (0 to 52)
     char messageBuffer[200] = {};
 
 private:
@@ -132,10 +133,11 @@ private:
     void redoRestart();
 };
 
-// Made once at start-up; the game context lets it go when it ends.
-void createGameBoard();
-void destroyGameBoard();
+// Start-up makes the one board the game plays on and hands it down here; the board takes
+// itself back when it ends. Asking before that is the fatal "not started" report.
+void handDownGameBoard(GameBoard* board);
 GameBoard& gameBoard();
+GameBoard* gameBoardIfMade();
 
 // The current game won: it goes on the won list, and it was played, won and lengthens the
 // streak. The caller saves it.

@@ -11,8 +11,6 @@ namespace {
 constexpr int32_t kHighestGameNumber = 999999;
 constexpr uint32_t kStampLimit = 1u << kStampBits;
 
-uint32_t gStampCounter = 0;
-
 // Only real game numbers fit above the stamp without overflowing the entry.
 bool isGameNumber(int32_t number) {
     return number >= 0 && number <= kHighestGameNumber;
@@ -44,18 +42,18 @@ void removeLostAt(GameRecord& settings, int32_t position) {
 // A stamp has 9 bits. Before the counter would pass them, the list is stamped afresh
 // 0, 1, 2, ... in its age order, so the order holds and no game number is touched.
 uint32_t nextStamp(GameRecord& settings) {
-    if (gStampCounter >= kStampLimit) {
+    if (settings.stampCounter >= kStampLimit) {
         sortLostByStamp(settings);
         GVector<int32_t>& lost = settings.lostList;
         for (int32_t k = 0; k < lost.iSize; ++k) {
             int32_t stamp = k < static_cast<int32_t>(kStampLimit) ? k : kStampMask;
             lost.iData[k] = (lost.iData[k] & ~kStampMask) | stamp;
         }
-        gStampCounter = static_cast<uint32_t>(lost.iSize);
+        settings.stampCounter = static_cast<uint32_t>(lost.iSize);
     }
     // Only a list longer than any the game keeps could run out of stamps; its newest
     // entries then share the last one.
-    return gStampCounter < kStampLimit ? gStampCounter++ : static_cast<uint32_t>(kStampMask);
+    return settings.stampCounter < kStampLimit ? settings.stampCounter++ : static_cast<uint32_t>(kStampMask);
 }
 
 // Takes sorted numbers that are not won yet into the won list, merging from the back so that
@@ -112,14 +110,6 @@ bool stampNotLess(int32_t value, int32_t pivot) {
 
 bool gameNumberNotLess(int32_t value, int32_t pivot) {
     return lostGameNumber(value) >= lostGameNumber(pivot);
-}
-
-uint32_t stampCounter() {
-    return gStampCounter;
-}
-
-void resetStampCounter() {
-    gStampCounter = 0;
 }
 
 void sortLostByStamp(GameRecord& settings) {

@@ -41,8 +41,3 @@ void sortLostByStamp(GameRecord& settings);
 bool stampNotLess(int32_t value, int32_t pivot);
 bool gameNumberNotLess(int32_t value, int32_t pivot);
 
-// The stamp the next lost entry takes; 0 when the program starts.
-uint32_t stampCounter();
-
-// Back to 0, as at the start of the program; for the end of a game's context.
-void resetStampCounter();

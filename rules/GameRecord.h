@@ -21,6 +21,9 @@ struct GameRecord {
     uint8_t noMoveYet = 1;
     uint8_t showUndoHint = 1;
     uint8_t errorShown = 0;
+    // The stamp the next lost entry takes: 0 for a new record, handed out again in file order
+    // as the lists are loaded.
+    uint32_t stampCounter = 0;
     // Whether the record is the player's, kept in storage; the command-line player's is not.
     bool keptInStorage = true;
 };

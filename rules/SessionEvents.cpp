@@ -1,20 +1,25 @@
 #include "rules/SessionEvents.h"
 
 #include "foundation/ErrorBox.h"
+#include "foundation/HandedDown.h"
 
 namespace {
 
-SessionEvents* gSession = nullptr;
+HandedDown<SessionEvents> gSession;
 
 }  // namespace
 
+SessionEvents::~SessionEvents() {
+    gSession.takeBack(this);
+}
+
 void setSessionEvents(SessionEvents* session) {
-    gSession = session;
+    gSession.handDown(session);
 }
 
 SessionEvents& sessionEvents() {
-    if (gSession == nullptr) {
+    if (gSession.get() == nullptr) {
         FatalErrorBox("in SessionEvents: \nNo session was handed down.");
     }
-    return *gSession;
+    return *gSession.get();
 }

@@ -11,7 +11,8 @@
 // command-line player's for itself.
 class SessionEvents {
 public:
-    virtual ~SessionEvents() = default;
+    // A session handed down is taken back as it ends.
+    virtual ~SessionEvents();
 
     // The state, the options, the statistics and the game lists the rules play by and change.
     virtual GameRecord& record() = 0;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "board/BoardArt.h"
 #include "board/BoardBackground.h"
 #include "board/BoardView.h"
 #include "board/CardDrawing.h"
@@ -43,7 +44,7 @@ constexpr uint16_t kChequerDark = 0x9CD3;
 
 // The sheets are read by the game's own loaders, from a device root whose system folder holds
 // copies of the built files.
-bool loadSheets(const fs::path& assets, const fs::path& root) {
+bool loadSheets(std::unique_ptr<BoardArt>& art, const fs::path& assets, const fs::path& root) {
     std::error_code fault;
     fs::create_directories(root / "Windows", fault);
     for (const char* name : {"Korvalis_Images.bmp", "Korvalis_CardFronts_16pt.bmp", "Korvalis_CardBacks.bmp"}) {
@@ -54,8 +55,8 @@ bool loadSheets(const fs::path& assets, const fs::path& root) {
         }
     }
     setenv("KORVALIS_ROOT", root.c_str(), 1);
-    loadImagesSheet();
-    createCardThemeSet();
+    art = std::make_unique<BoardArt>();
+    art->loadImagesSheet();
     loadCardFronts();
     return headless::messageBoxTexts().empty();
 }
@@ -214,7 +215,11 @@ int main(int argc, char** argv) {
     BoardView view;
     setBoardEvents(&view);
     fs::path root = fs::path(argv[2]).concat(".root");
-    bool loaded = loadSheets(argv[1], root);
+    std::unique_ptr<BoardArt> art;
+    bool loaded = loadSheets(art, argv[1], root);
+    // The drawing reads the options; a record in memory, so nothing of the root is kept.
+    SettingsRecord settings(cardThemeSet().themeCount(), false);
+    handDownSettingsRecord(&settings);
     std::error_code ignored;
     if (!loaded) {
         fs::remove_all(root, ignored);

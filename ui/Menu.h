@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "foundation/GVector.h"
@@ -11,7 +12,7 @@ class MenuBar;
 class Surface;
 
 // What an entry runs when it is chosen; true closes the menus.
-using MenuAction = bool (*)();
+using MenuAction = std::function<bool()>;
 
 // A title on the menu bar with its dropdown, and the base of every dropdown entry. A menu owns
 // its children.

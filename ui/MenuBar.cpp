@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "foundation/ErrorBox.h"
+#include "foundation/HandedDown.h"
 #include "graphics/Primitives.h"
 #include "platform/KeyCodes.h"
 #include "ui/Menu.h"
@@ -289,17 +290,21 @@ bool MenuBar::anyOpen() const {
 
 namespace {
 
-MenuBar* gMenuBar = nullptr;
+HandedDown<MenuBar> gMenuBar;
 
 }  // namespace
 
+MenuBar::~MenuBar() {
+    gMenuBar.takeBack(this);
+}
+
 void setMenuBar(MenuBar* bar) {
-    gMenuBar = bar;
+    gMenuBar.handDown(bar);
 }
 
 MenuBar& menuBar() {
-    if (gMenuBar == nullptr) {
+    if (gMenuBar.get() == nullptr) {
         FatalErrorBox("in MenuBar: \nNo menu bar was handed down.");
     }
-    return *gMenuBar;
+    return *gMenuBar.get();
 }

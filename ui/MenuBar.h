@@ -14,7 +14,8 @@ class Surface;
 // does not own its menus or panels: they live until the program exits.
 class MenuBar {
 public:
-    virtual ~MenuBar() = default;
+    // A bar handed down is taken back as it ends.
+    virtual ~MenuBar();
 
     // Side 0 lays the menu out from the left edge, side 1 from the right edge, the first one
     // rightmost; any other side adds nothing.

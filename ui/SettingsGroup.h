@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "foundation/Point.h"
@@ -8,8 +9,8 @@
 class Surface;
 
 // What groups and items read and change the settings through; they keep no value of their own.
-using SettingGetter = int32_t (*)();
-using SettingSetter = void (*)(int32_t);
+using SettingGetter = std::function<int32_t()>;
+using SettingSetter = std::function<void(int32_t)>;
 
 // One titled block of a settings panel. It draws itself at a running y and moves that y past
 // itself, and a tap is found again by walking the same running y.

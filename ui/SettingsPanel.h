@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "controls/GlossyButton.h"
 #include "controls/ListBox.h"
@@ -11,9 +12,9 @@
 
 class SpriteSheet;
 
-using ResetAction = void (*)();
+using ResetAction = std::function<void()>;
 // Receives the texts selected in the list box that took a tap.
-using ListAction = void (*)(const GVector<const char*>& selected);
+using ListAction = std::function<void(const GVector<const char*>& selected)>;
 
 // A panel with a vertical stack of settings groups, optional list boxes and an optional Reset
 // button. It owns its groups and list boxes.

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/GameObjects.h"
 #include "app/SolverAdvice.h"
 #include "persist/SettingsRecord.h"
 #include "rules/GameBoard.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr int32_t kMostPresses = 400;
 
 void deal(GameBoard& game, int32_t number, bool autoplay) {
-    createSettingsRecord(6, false);
+    test::makeSettingsRecord(6, false);
     SettingsRecord& settings = settingsRecord();
     settings.soundEnabled = 0;
     settings.autoplayEnabled = autoplay ? 1 : 0;

@@ -1,3 +1,4 @@
+#include "tests/support/GameObjects.h"
 #include "app/WindowProc.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +28,8 @@ TEST(WindowProc, DeactivationSuspendsAndActivationResumes) {
 
 // The player's data as start-up leaves it: a registry record and a settings record.
 void makePlayersData() {
-    allocateRegistryRecord();
-    createSettingsRecord(6);
+    test::makeRegistryRecord();
+    test::makeSettingsRecord(6);
 }
 
 TEST(WindowProc, LosingTheFocusSavesAndRegainingItReloads) {

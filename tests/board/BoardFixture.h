@@ -4,9 +4,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "tests/support/GameObjects.h"
+#include "board/BoardArt.h"
 #include "board/BoardBackground.h"
 #include "board/CardThemeSet.h"
 #include "foundation/Point.h"
@@ -26,6 +29,9 @@ protected:
     static constexpr int32_t kCellWidth = 11;
     static constexpr int32_t kCellHeight = 14;
     static constexpr int32_t kTileSize = 56;
+
+    // The pictures, made as start-up makes them; they go with the test.
+    std::unique_ptr<BoardArt> art;
 
     static uint16_t glyphColour(int32_t column, int32_t row) { return static_cast<uint16_t>(0x0841 * (row + 1) + column); }
     static uint16_t themeColourOf(int32_t theme, int32_t k) { return static_cast<uint16_t>(0x1000 * (theme + 1) + k); }
@@ -47,8 +53,10 @@ protected:
         setDefaultInstallFolder();
         ASSERT_TRUE(readInstallFolder());
         ASSERT_TRUE(allocateBackBuffer());
-        createGameBoard();
-        createSettingsRecord(cardThemeSet().themeCount());
+        test::makeGameBoard();
+        art = std::make_unique<BoardArt>();
+        test::makeSettingsRecord(cardThemeSet().themeCount());
+        art->loadImagesSheet();
         settingsRecord().cardTheme = 5;
         setUpBackgroundTile();
     }

@@ -23,9 +23,7 @@ class BoardSetUp : public testing::EmptyTestEventListener {
         setMenuBar(&gMenuBar);
     }
     void OnTestEnd(const testing::TestInfo&) override {
-        destroyGameBoard();
-        destroySettingsRecord();
-        releaseBoardArt();
+        releaseLoadedPictures();
         setMenuBar(nullptr);
         setBoardEvents(nullptr);
         setSessionEvents(nullptr);

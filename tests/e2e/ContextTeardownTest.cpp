@@ -9,7 +9,6 @@
 #include "app/MainLoop.h"
 #include "board/DealAnimation.h"
 #include "persist/GameData.h"
-#include "rules/GameLists.h"
 #include "persist/SettingsRecord.h"
 #include "platform/SaveFailures.h"
 #include "rules/GameBoard.h"
@@ -25,18 +24,32 @@ TEST(ContextTeardown, PutsTheCountersAndFailuresBack) {
         GameContext context(std::make_unique<ThreadSearch>());
         ASSERT_TRUE(openProgram());
         ASSERT_TRUE(beginMainLoop());
-        addLostGame(settingsRecord(), 5);
         startDealAnimation(gameBoard());
-        ASSERT_GT(stampCounter(), 0u);
         ASSERT_GT(dealCounter(), 0);
         refuseSaves(EROFS);
         setFailingWrite(2);
         saveGameData(settingsRecord());
     }
-    EXPECT_EQ(stampCounter(), 0u);
-    EXPECT_EQ(dealCounter(), 0);
+    EXPECT_EQ(gameBoardIfMade(), nullptr);
+    EXPECT_EQ(settingsRecordIfMade(), nullptr);
     EXPECT_FALSE(lastSaveFailure());
     EXPECT_FALSE(takeSaveFailureToShow());
+
+    GameContext next(std::make_unique<ThreadSearch>());
+    ASSERT_TRUE(openProgram());
+    ASSERT_TRUE(beginMainLoop());
+    EXPECT_EQ(dealCounter(), 0);
+}
+
+// Asking for what start-up makes before it made it is the fatal report, not a record made,
+// loaded and saved on the spot.
+TEST(ContextTeardown, TheObjectsAreNotMadeByAskingForThem) {
+    TestDeviceRoot root;
+    GameContext context(std::make_unique<ThreadSearch>());
+    EXPECT_EQ(settingsRecordIfMade(), nullptr);
+    EXPECT_EXIT(settingsRecord(), testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(gameBoard(), testing::ExitedWithCode(1), "");
+    EXPECT_EQ(settingsRecordIfMade(), nullptr);
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ TEST_F(MenuKeys, NoKeyReachesTheGameBeneathABoxOrTheQuestion) {
     for (int k = 0; k < 6; ++k) {
         runFrame();
     }
-    EXPECT_EQ(bar().activePanel, selectGamePanel());
+    EXPECT_EQ(bar().activePanel, gameContext().ui.selectGame);
     keys({key::escape});
     EXPECT_EQ(gameAsItStands(), played);
 
@@ -247,7 +247,7 @@ TEST_F(MenuKeys, InSelectGameUpAndDownMoveThroughTheListShown) {
     settings.lostList[settings.lostList.iSize] = (42 << 9) | 2;
     std::string before = gameAsItStands();
     keys({key::f10, key::down, key::down, key::enter});
-    SelectGamePanel& panel = *selectGamePanel();
+    SelectGamePanel& panel = *gameContext().ui.selectGame;
     ListBox& won = *panel.listBoxes.iData[0];
     keys({key::down});
     EXPECT_STREQ(panel.digits, "11");  // none was selected: the first row shown
@@ -314,7 +314,7 @@ TEST_F(MenuKeys, AGameIsChosenInSelectGameWithTheKeyboardAlone) {
     keys({key::f10, key::down, key::down});
     ASSERT_EQ(highlighted(), "Select Game...");
     keys({key::enter});
-    ASSERT_EQ(bar().activePanel, selectGamePanel());
+    ASSERT_EQ(bar().activePanel, gameContext().ui.selectGame);
     keys({key::backspace, key::digit(6), key::digit(1), key::digit(7), key::enter});
     EXPECT_EQ(bar().activePanel, nullptr);
     EXPECT_FALSE(bar().anyOpen());
@@ -329,7 +329,7 @@ TEST_F(MenuKeys, AGameIsChosenInSelectGameWithTheKeyboardAlone) {
 TEST_F(MenuKeys, TheFirstDigitKeyTypesOverTheNumberShownAndTheNextOnesAddToIt) {
     settingsRecord().gameNumber = 5;
     keys({key::f10, key::down, key::down, key::enter});
-    SelectGamePanel& panel = *selectGamePanel();
+    SelectGamePanel& panel = *gameContext().ui.selectGame;
     ASSERT_STREQ(panel.digits, "5");
     keys({key::digit(6), key::digit(1), key::digit(7)});
     EXPECT_STREQ(panel.digits, "617");
@@ -349,7 +349,7 @@ TEST_F(MenuKeys, TheFirstDigitKeyTypesOverTheNumberShownAndTheNextOnesAddToIt) {
 // for a back key on nothing.
 TEST_F(MenuKeys, TheDigitKeysAndBackspaceTypeAsThePadDoes) {
     keys({key::f10, key::down, key::down, key::enter});
-    SelectGamePanel& panel = *selectGamePanel();
+    SelectGamePanel& panel = *gameContext().ui.selectGame;
     size_t heard = headless::sounds().size();
     keys({key::backspace, key::backspace});
     EXPECT_EQ(panel.digitCount, 0);
@@ -377,7 +377,7 @@ TEST_F(MenuKeys, TheForfeitQuestionIsAnsweredWithNAndY) {
         runFrame();
     }
     EXPECT_EQ(settingsRecord().gameNumber, 1);
-    EXPECT_EQ(bar().activePanel, selectGamePanel());
+    EXPECT_EQ(bar().activePanel, gameContext().ui.selectGame);
     keys({key::backspace, key::digit(9)});
     now = GetTickCount();
     headless::scheduleKeyDown(now + 1, key::enter);

@@ -510,7 +510,7 @@ Point centreOf(PushButton& button) {
 void selectAnotherGame() {
     tapThroughFrames(Point(26, 10));  // "Game"
     tapThroughFrames(Point(40, 63));  // "Select Game..."
-    SelectGamePanel& panel = *selectGamePanel();
+    SelectGamePanel& panel = *gameContext().ui.selectGame;
     tapThroughFrames(centreOf(panel.backspaceButton));
     tapThroughFrames(centreOf(panel.digitButtons[7]));
     tapThroughFrames(centreOf(panel.digitButtons[7]));

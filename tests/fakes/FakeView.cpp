@@ -9,6 +9,7 @@
 #include "rules/Card.h"
 #include "rules/CardText.h"
 #include "rules/GameBoard.h"
+#include "tests/support/GameObjects.h"
 
 namespace fake {
 namespace {
@@ -134,10 +135,9 @@ class FakeReset : public testing::EmptyTestEventListener {
         fake::reset();
         setBoardEvents(&gDefaultView);
         setSessionEvents(&gDefaultSession);
+        test::makeGameBoard();
     }
     void OnTestEnd(const testing::TestInfo&) override {
-        destroyGameBoard();
-        destroySettingsRecord();
         forgetCardFrontsLoaded();
         setBoardEvents(nullptr);
         setSessionEvents(nullptr);

@@ -91,8 +91,8 @@ protected:
         ASSERT_TRUE(panelOpen());
     }
 
-    SelectGamePanel& panel() { return *selectGamePanel(); }
-    bool panelOpen() { return menuBar().activePanel == selectGamePanel(); }
+    SelectGamePanel& panel() { return *gameContext().ui.selectGame; }
+    bool panelOpen() { return menuBar().activePanel == gameContext().ui.selectGame; }
     std::string entry() { return std::string(panel().digits, static_cast<size_t>(panel().digitCount)); }
 
     // Digits, and 'b' for the backspace.

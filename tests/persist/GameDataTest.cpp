@@ -1,3 +1,4 @@
+#include "tests/support/GameObjects.h"
 #include "persist/GameData.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ protected:
     void SetUp() override {
         setDefaultInstallFolder();
         ASSERT_TRUE(readInstallFolder());
-        writeBaselineConfiguration(allocateRegistryRecord());
+        writeBaselineConfiguration(test::makeRegistryRecord());
     }
 
     std::string wonGames() { return root_.read(TestDeviceRoot::kWonGamesFile); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/GameObjects.h"
 #include "persist/SettingsRecord.h"
 #include "platform/headless/Headless.h"
 #include "rules/CardText.h"
@@ -22,7 +23,7 @@ protected:
     GameBoard& game = gameBoard();
 
     void SetUp() override {
-        createSettingsRecord(6, false);
+        test::makeSettingsRecord(6, false);
         settings().state = AppState::playing;
         settings().autoplayEnabled = 0;
         game.clearBoard();

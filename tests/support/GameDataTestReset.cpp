@@ -1,5 +1,6 @@
-// Every test of the stored data ends with the settings, the registry record, the key the
-// settings layer holds and the sound buffers let go, so the next one starts as a new process.
+// Every test of the stored data ends with the key the settings layer holds and the sound
+// buffers let go (the settings and the registry record end with their test's objects), so the
+// next one starts as a new process.
 #include <gtest/gtest.h>
 
 #include "persist/RegistryRecord.h"
@@ -11,9 +12,7 @@ namespace {
 
 class GameDataReset : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override {
-        destroySettingsRecord();
         releaseHeldKey();
-        freeRegistryRecord();
         destroySoundBuffers();
     }
 };

@@ -24,7 +24,6 @@ protected:
         start_ = GetTickCount();
     }
 
-    void TearDown() override { destroySettingsRecord(); }
 
     uint16_t pixel(int32_t x, int32_t y) { return backBuffer()[y * kScreenWidth + x]; }
 

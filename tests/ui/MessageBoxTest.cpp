@@ -1,3 +1,4 @@
+#include "tests/support/GameObjects.h"
 #include "ui/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +70,7 @@ TEST_F(MessageBox, APressAlreadyPendingDoesNotCloseIt) {
 }
 
 TEST_F(MessageBox, PlaysItsSoundOnlyWhenSoundIsOn) {
-    createSettingsRecord(6);
+    test::makeSettingsRecord(6);
     settingsRecord().soundEnabled = 0;
     show("You Won!", 6);
     EXPECT_TRUE(headless::sounds().empty());

@@ -1,3 +1,4 @@
+#include "tests/support/GameObjects.h"
 #include "ui/PagedTextPanel.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ std::string numberedLines(int32_t count) {
 class PagedText : public testing::Test {
 protected:
     void SetUp() override {
-        createSettingsRecord(6);
+        test::makeSettingsRecord(6);
         settingsRecord().soundEnabled = 1;
         TWRectangle(expected, 0, 0, 239, 319, 0, kBackground, kBackground);
     }

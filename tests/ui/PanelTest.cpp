@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/GameObjects.h"
 #include "controls/ListText.h"
 #include "persist/SettingsRecord.h"
 #include "tests/ui/UiFixture.h"
@@ -60,7 +61,7 @@ class Panels : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        createSettingsRecord(6);
+        test::makeSettingsRecord(6);
         settingsRecord().soundEnabled = 1;
         gChoice = 0;
         gLevel = 3;

@@ -114,15 +114,16 @@ bool parseGameNumber(const std::string& text, int32_t& number) {
 
 void startGame(int32_t gameNumber, bool autoplay) {
     static CliSession session;
+    static GameBoard board;
     // No view: nothing is drawn, flown or shown.
     setBoardEvents(nullptr);
     setSessionEvents(&session);
+    handDownGameBoard(&board);
     // The player's own record is never read or written: the session's lives in memory.
     GameRecord& settings = session.record();
     settings.autoplayEnabled = autoplay ? 1 : 0;
     settings.gameNumber = gameNumber;
-    GameBoard& game = gameBoard();
-    game.newGame(true);
+    board.newGame(true);
     // As a tap during the deal does: the dealt board is played at once.
     settings.state = AppState::playing;
 }
