@@ -18,7 +18,9 @@
 #include "platform/Registry.h"
 #include "platform/SaveFailures.h"
 #include "rules/GameBoard.h"
+#include "sound/PlaySound.h"
 #include "sound/SoundBuffer.h"
+#include "ui/QueuedSound.h"
 
 namespace {
 
@@ -26,18 +28,28 @@ GameContext* gContext = nullptr;
 
 }  // namespace
 
-// What the boxes and the board ask of the frame loop while they wait.
-class GameContext::LoopHost : public FrameHost {
+// What the boxes, the board and the sounds ask of the frame loop: the picture drawn, and the
+// overlays queued on its timeline for it to play.
+class GameContext::LoopHost : public FrameHost, public SoundQueue {
 public:
+    explicit LoopHost(GameContext& context) : context_(context) {}
+
     void renderFrame() override { ::renderFrame(gameBoard(), GetScreenSurface()); }
-    void pumpMessages() override { ::pumpMessages(); }
-    bool takeStylusPress() override { return ::takeStylusPress(); }
+    void queue(std::unique_ptr<Overlay> overlay) override {
+        context_.timeline.add(std::move(overlay));
+        playQueuedOutsideTheLoop();
+    }
+    uint32_t tickAfterQueued() override { return context_.timeline.tickAfter(GetTickCount()); }
     uint32_t lastInputSerial() override { return ::lastInputSerial(); }
     bool takeKeyAfter(uint32_t serial, int32_t& code) override { return ::takeKeyAfter(serial, code); }
+    bool stylusAfter(uint32_t serial, uint32_t& at, bool& press, Point& where) override {
+        return ::stylusAfter(serial, at, press, where);
+    }
     void dropInputAfter(uint32_t serial) override { ::dropInputAfter(serial); }
-    Point stylusPosition() override { return Point(gameContext().input.stylusX, gameContext().input.stylusY); }
-    bool penDown() override { return gameContext().input.penDown; }
-    bool closeHeld() override { return gameContext().closeHeld; }
+    void queueSound(SoundId sound) override { queue(std::make_unique<QueuedSound>(sound)); }
+
+private:
+    GameContext& context_;
 };
 
 GameContext::GameContext() : GameContext(std::make_unique<BoardView>(), std::make_unique<MenuBar>(), ::drawSplash) {}
@@ -47,15 +59,18 @@ GameContext::GameContext(std::unique_ptr<GameView> view, std::unique_ptr<MenuBar
       menuBar(std::move(bar)),
       drawSplash(splash),
       advice(makeAdvice()),
-      frameHost_(std::make_unique<LoopHost>()) {
+      frameHost_(std::make_unique<LoopHost>(*this)) {
     gContext = this;
     setBoardEvents(this->view.get());
     setSessionEvents(&session);
     setMenuBar(menuBar.get());
     setFrameHost(frameHost_.get());
+    setSoundQueue(frameHost_.get());
 }
 
 GameContext::~GameContext() {
+    timeline.clear();
+    setSoundQueue(nullptr);
     destroyGameBoard();
     destroySettingsRecord();
     releaseHeldKey();

@@ -4,11 +4,13 @@
 
 #include "app/InputState.h"
 #include "app/KeptPicture.h"
+#include "app/LoopFrame.h"
 #include "app/UserInterface.h"
 #include "board/GameSession.h"
 #include "board/GameView.h"
 #include "ui/FrameHost.h"
 #include "ui/MenuBar.h"
+#include "ui/Timeline.h"
 
 class Advice;
 class Surface;
@@ -46,10 +48,10 @@ public:
     // the state's picture without the menu.
     uint8_t redrawUnderMenu = 0;
 
-    // Above 0 while the frame acts on input or draws: a move, its flights, the win and the
-    // boxes it shows may all pump messages. A close arriving then is held until they are done.
-    int32_t busy = 0;
-    bool closeHeld = false;
+    // Set by the frame's state changes before it draws when they have drawn its picture already.
+    bool pictureSettled = false;
+
+    LoopFrame frame;
 
     // What the frame loop knows of the picture on the display, so an idle frame draws nothing.
     KeptPicture keptPicture;
@@ -66,9 +68,12 @@ public:
     // The solver's answers to the desktop's keys; its searches end with the context.
     std::unique_ptr<Advice> advice;
 
+    // What the actions left for the frame loop to play; it goes before the panels it may call.
+    Timeline timeline;
+
 private:
     class LoopHost;
-    std::unique_ptr<FrameHost> frameHost_;
+    std::unique_ptr<LoopHost> frameHost_;
 };
 
 // The context being run; reports with a fatal box when there is none.

@@ -102,7 +102,6 @@ void inputStylusPress(uint32_t position, bool byFinger) {
     InputState& input = inputState();
     input.stylusX = positionX(position);
     input.stylusY = positionY(position);
-    input.pressPending = true;
     input.penDown = true;
     queueInput(InputKind::press, 0, position);
     input.events.back().byFinger = byFinger;
@@ -166,8 +165,18 @@ void dropInputAfter(uint32_t serial) {
     }
 }
 
-bool takeStylusPress() {
-    return take(inputState().pressPending);
+bool stylusAfter(uint32_t serial, uint32_t& at, bool& press, Point& where) {
+    const std::deque<InputEvent>& events = inputState().events;
+    auto found = std::find_if(events.begin(), events.end(), [serial](const InputEvent& e) {
+        return (e.kind == InputKind::press || e.kind == InputKind::release) && cameAfter(e, serial);
+    });
+    if (found == events.end()) {
+        return false;
+    }
+    at = found->serial;
+    press = found->kind == InputKind::press;
+    where = Point(found->x, found->y);
+    return true;
 }
 
 bool takeSuspendF4() {
@@ -180,5 +189,4 @@ bool takeSuspendF3() {
 
 void endFrameInput(uint32_t frameInput) {
     dropInputAfter(frameInput);
-    inputState().pressPending = false;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 
+#include "foundation/Point.h"
 #include "platform/Display.h"
 
 // What the window procedure was handed: a key that went down, or the stylus pressed, moved
@@ -29,7 +30,6 @@ struct InputState {
     uint32_t serial = 0;
     int32_t stylusX = 0;
     int32_t stylusY = 0;
-    bool pressPending = false;
     bool penDown = false;
     int32_t upKey = 0;
     int32_t downKey = 0;
@@ -75,12 +75,14 @@ bool takeKeyAfter(uint32_t serial, int32_t& code);
 // still ends a press the frame loop follows, and nothing takes it for a tap.
 void dropInputAfter(uint32_t serial);
 
-// The press a box waits for, and F4 and F3 held, read once a frame; each take clears what it
-// returns.
-bool takeStylusPress();
+// The first press or release that came after the given serial, left waiting: a box that listens
+// reads what came since it opened.
+bool stylusAfter(uint32_t serial, uint32_t& at, bool& press, Point& where);
+
+// F4 and F3 held, read once a frame; each take clears what it returns.
 bool takeSuspendF4();
 bool takeSuspendF3();
 
-// The end of the frame's own work: what came during it is dropped, and so is a press no box
-// took; F4, F3, the pen and its position are kept.
+// The end of the frame's own work: what came during it is dropped; F4, F3, the pen and its
+// position are kept.
 void endFrameInput(uint32_t frameInput);

@@ -1,5 +1,7 @@
 #include "app/MainLoop.h"
 
+#include <memory>
+
 #include "app/Advice.h"
 #include "app/AppStates.h"
 #include "app/DesktopKeys.h"
@@ -8,6 +10,7 @@
 #include "app/InputState.h"
 #include "app/KeptPicture.h"
 #include "app/KeyPath.h"
+#include "app/LoopFrame.h"
 #include "app/StartUp.h"
 #include "app/Suspension.h"
 #include "app/WindowProc.h"
@@ -24,6 +27,8 @@
 #include "rules/GameBoard.h"
 #include "sound/PlaySound.h"
 #include "sound/SoundBuffer.h"
+#include "ui/FrameHost.h"
+#include "ui/Timeline.h"
 
 namespace {
 
@@ -86,8 +91,8 @@ bool releaseDropsCards(Point point) {
 void sayGoodbye() {
     saveGameData(settingsRecord());
     gameContext().view->showMessage("Thank you for playing", "Freecell", BoardSound::none, 2000);
-    pumpMessages();
-    exitProgram();
+    // The game ends once the goodbye has been shown.
+    frameHost().queue(std::make_unique<Continuation>([] { exitProgram(); }));
 }
 
 // The restart key is a way out of the splash too, and takes the theme's tint with it.
@@ -127,73 +132,19 @@ void actOnKey(GameBoard& game, int32_t code) {
     }
 }
 
-// What came before the frame began, in the order it came: each key acts once, in its place.
-// The handheld read the stylus once a frame, so a press, a release or a run of movements is a
-// frame's stylus; what came after it waits for the next frame, keys too, so that none acts
-// before a tap that came ahead of it.
-void takeFrameInput(GameBoard& game, uint32_t frameInput) {
-    bool stylusTaken = false;
-    for (InputEvent event; takeInputUpTo(frameInput, event);) {
-        bool stops = event.kind == InputKind::key || (event.kind == InputKind::press && gameContext().penTracking == 0);
-        if (stops && stopPlayingOut(game)) {
-            noteInput();
-            continue;
-        }
-        if (event.kind == InputKind::key) {
-            actOnKey(game, event.code);
-            continue;
-        }
-        if (!isTheFramesStylus(event)) {
-            continue;
-        }
-        if (stylusTaken) {
-            // What waits is the next frame's input: that frame draws what it does.
-            putInputBack(event);
-            noteInput();
-            break;
-        }
-        stylusTaken = true;
-        deliverStylus(game, event.kind == InputKind::move ? latestMove(event, frameInput) : event);
-    }
-    // F3 and F4 suspend while held, once a frame.
-    if (takeSuspendF4()) {
-        suspendGame();
-    }
-    if (takeSuspendF3()) {
-        suspendGame();
-    }
-    followAdvice(game);
-}
 
-// Dispatches messages until the frame has lasted 20 ms. Before each look at the queue it waits
-// on it, not in the handheld's 5 ms sleeps: the wait returns at once for a message already
-// waiting, a message is handled as it comes, and an idle game sleeps until the frame is due.
-void waitForFrameEnd(uint32_t frameStart) {
-    uint32_t frameEnd = frameStart + kFrameMilliseconds;
-    for (;;) {
-        waitForMessageUntil(frameEnd);
-        pumpMessages();
-        if (static_cast<int32_t>(GetTickCount() - frameStart) >= kFrameMilliseconds) {
-            return;
-        }
+void renderState(Surface& surface) {
+    GameContext& context = gameContext();
+    GameView& view = *context.view;
+    if (context.pictureSettled) {
+        return;
     }
-}
-
-void renderState(GameBoard& game, Surface& surface) {
-    GameView& view = *gameContext().view;
     switch (settingsRecord().state) {
         case AppState::dealRequested:
             view.drawBoard(surface);
-            game.newGame(false);
-            // A resumed game is in play at once, and this frame shows its board.
-            if (settingsRecord().state == AppState::playing) {
-                view.drawBoardInPlay(surface);
-            }
             break;
         case AppState::dealing:
-            if (view.dealFinished()) {
-                finishDeal();
-            } else {
+            if (!view.dealFinished()) {
                 view.drawDealStep(surface);
             }
             break;
@@ -206,64 +157,293 @@ void renderState(GameBoard& game, Surface& surface) {
     }
 }
 
-// Runs work during which messages may be pumped; a close that arrives meanwhile ends the
-// game once the work, and all it leads to, is done.
-template <typename Work>
-void whileBusy(Work work) {
-    GameContext& context = gameContext();
-    ++context.busy;
-    work();
-    --context.busy;
-    if (context.busy == 0 && context.closeHeld) {
-        closeGame();
+// What came before the frame began, in the order it came: each key acts once, in its place.
+// The handheld read the stylus once a frame, so a press, a release or a run of movements is a
+// frame's stylus; what came after it waits for the next frame, keys too, so that none acts
+// before a tap that came ahead of it. One event a call, so what its action left to play is
+// played before the next acts; false once the frame has taken all it takes.
+bool takeOneInput(GameBoard& game, LoopFrame& frame) {
+    InputEvent event;
+    if (frame.inputStopped || !takeInputUpTo(frame.input, event)) {
+        return false;
+    }
+    bool stops = event.kind == InputKind::key || (event.kind == InputKind::press && gameContext().penTracking == 0);
+    if (stops && stopPlayingOut(game)) {
+        noteInput();
+        return true;
+    }
+    if (event.kind == InputKind::key) {
+        actOnKey(game, event.code);
+        return true;
+    }
+    if (!isTheFramesStylus(event)) {
+        return true;
+    }
+    if (frame.stylusTaken) {
+        // What waits is the next frame's input: that frame draws what it does.
+        putInputBack(event);
+        noteInput();
+        frame.inputStopped = true;
+        return false;
+    }
+    frame.stylusTaken = true;
+    deliverStylus(game, event.kind == InputKind::move ? latestMove(event, frame.input) : event);
+    return true;
+}
+
+// What the frame does once its input is taken.
+void endFrameWork(GameBoard& game) {
+    // F3 and F4 suspend while held, once a frame.
+    if (takeSuspendF4()) {
+        suspendGame();
+    }
+    if (takeSuspendF3()) {
+        suspendGame();
+    }
+    followAdvice(game);
+    showFailedSaveOnce();
+}
+
+bool hasCome(uint32_t tick) {
+    return static_cast<int32_t>(GetTickCount() - tick) >= 0;
+}
+
+// Plays what the actions left, as far as is due now, taking the messages for an overlay that
+// listens: true once nothing is left.
+bool playTimeline(uint32_t& due) {
+    Timeline& timeline = gameContext().timeline;
+    for (;;) {
+        if (timeline.listens(GetTickCount())) {
+            pumpMessages();
+        }
+        if (timeline.play(GetTickCount(), due)) {
+            return true;
+        }
+        if (!hasCome(due)) {
+            return false;
+        }
     }
 }
 
-// The splash is drawn first; once its time is up play begins, and the next frame deals.
-void renderSplash(GameBoard& game, Surface& surface) {
-    gameContext().drawSplash(surface);
-    if (splashTimeIsUp(game)) {
-        beginPlayFromSplash();
+// The frame's work from its start until its input is taken and all it led to played: true once
+// done; otherwise the tick it goes on at.
+bool runFrameWork(GameBoard& game, LoopFrame& frame, uint32_t& due) {
+    for (;;) {
+        if (!playTimeline(due)) {
+            return false;
+        }
+        switch (frame.phase) {
+            case LoopFrame::Phase::input:
+                if (!takeOneInput(game, frame)) {
+                    frame.phase = LoopFrame::Phase::endOfInput;
+                }
+                break;
+            case LoopFrame::Phase::endOfInput:
+                endFrameWork(game);
+                frame.phase = LoopFrame::Phase::afterInput;
+                break;
+            default:
+                endFrameInput(frame.input);
+                frame.phase = LoopFrame::Phase::waiting;
+                return true;
+        }
+    }
+}
+
+// The state changes a frame makes before it draws: the deal the splash asked for, and the end
+// of a deal that has shown every card. Each leaves the picture the frame presents as the
+// drawing in the same frame left it before: the first step of a deal is drawn as it starts,
+// and the frame that ends a deal draws nothing.
+void settleBeforeDrawing(GameBoard& game, GameContext& context) {
+    MenuBar& bar = menuBar();
+    SettingsRecord& settings = settingsRecord();
+    bool underMenu = context.redrawUnderMenu != 0;
+    if (settings.state == AppState::splash || (!underMenu && (bar.activePanel != nullptr || bar.anyOpen()))) {
+        return;
+    }
+    if (settings.state == AppState::dealRequested && !underMenu) {
+        context.view->drawBoard(GetScreenSurface());
+        game.newGame(false);
+        context.pictureSettled = settings.state == AppState::dealing;
+    } else if (settings.state == AppState::dealing && context.view->dealFinished()) {
+        finishDeal();
+        context.pictureSettled = true;
+    }
+}
+
+// And after: the splash shown long enough gives way to play, and a redraw under a menu is done.
+void settleAfterDrawing(GameBoard& game, GameContext& context) {
+    bool drewSplash = settingsRecord().state == AppState::splash;
+    context.pictureSettled = false;
+    if (drewSplash) {
+        if (splashTimeIsUp(game)) {
+            beginPlayFromSplash();
+        }
+        return;
+    }
+    context.redrawUnderMenu = 0;
+}
+
+
+
+void sleepUntil(uint32_t due) {
+    auto left = static_cast<int32_t>(due - GetTickCount());
+    if (left > 0) {
+        Sleep(static_cast<uint32_t>(left));
     }
 }
 
 }  // namespace
 
+// Between two turns. A flight or a sound's pause takes no messages: its beat is never cut short
+// by input.
+void waitForTurn(uint32_t due) {
+    if (loopTakesMessages()) {
+        waitForMessageUntil(due);
+    } else {
+        sleepUntil(due);
+    }
+}
+
+namespace {
+
+// While the loop runs a turn (or start-up) what is queued waits for the loop to play it.
+class InTurn {
+public:
+    explicit InTurn(LoopFrame& frame) : frame_(frame), was_(frame.inTurn) { frame.inTurn = true; }
+    ~InTurn() { frame_.inTurn = was_; }
+    InTurn(const InTurn&) = delete;
+    InTurn& operator=(const InTurn&) = delete;
+
+private:
+    LoopFrame& frame_;
+    bool was_;
+};
+
+void beginFrame(LoopFrame& frame, uint32_t start) {
+    beginFramePicture();
+    frame.phase = LoopFrame::Phase::input;
+    frame.start = start;
+    frame.input = lastInputSerial();
+    frame.stylusTaken = false;
+    frame.inputStopped = false;
+    frame.waitedOnce = false;
+}
+
+}  // namespace
+
 bool beginMainLoop() {
+    InTurn inTurn(gameContext().frame);
     setDefaultInstallFolder();
     if (!startUp()) {
         MessageBoxW(u"Game could not start...", u"Error", kMessageBoxPlain);
         return false;
     }
     createSoundBuffers();
-    renderFrame(gameBoard(), GetScreenSurface());
-    pumpMessages();
-    gameContext().penTracking = 0;
+    GameContext& context = gameContext();
+    context.frame = LoopFrame{};
+    // A box start-up showed is played first; the splash's time is counted from its end.
+    context.frame.startingUp = !context.timeline.empty();
+    if (!context.frame.startingUp) {
+        drawFrame(gameBoard());
+        pumpMessages();
+        context.penTracking = 0;
+    }
     return true;
 }
 
+// One turn: whatever is due now, in order, without waiting; the tick of the next.
+uint32_t runLoopTurn() {
+    GameContext& context = gameContext();
+    InTurn inTurn(context.frame);
+    LoopFrame& frame = context.frame;
+    GameBoard& game = gameBoard();
+    uint32_t due = GetTickCount();
+    if (frame.startingUp) {
+        if (!playTimeline(due)) {
+            return due;
+        }
+        frame.startingUp = false;
+        game.startTime = GetTickCount();
+        drawFrame(game);
+        pumpMessages();
+        context.penTracking = 0;
+        return GetTickCount();
+    }
+    if (frame.phase == LoopFrame::Phase::none) {
+        uint32_t start = GetTickCount();
+        if (frame.idle) {
+            // The frame the input comes in begins on the beat of the frames that did nothing.
+            start = frame.idleSince + (start - frame.idleSince) / kFrameMilliseconds * kFrameMilliseconds;
+        }
+        beginFrame(frame, start);
+    }
+    bool working = frame.phase == LoopFrame::Phase::input || frame.phase == LoopFrame::Phase::endOfInput ||
+                   frame.phase == LoopFrame::Phase::afterInput;
+    if (working && !runFrameWork(game, frame, due)) {
+        return due;
+    }
+    if (frame.phase == LoopFrame::Phase::waiting) {
+        // The first look at the queue comes once the frame is due, or at once when it is.
+        bool due20 = static_cast<int32_t>(GetTickCount() - frame.start) >= kFrameMilliseconds;
+        if (!frame.waitedOnce && !due20) {
+            frame.waitedOnce = true;
+            return frame.start + kFrameMilliseconds;
+        }
+        frame.waitedOnce = true;
+        pumpMessages();
+        if (static_cast<int32_t>(GetTickCount() - frame.start) < kFrameMilliseconds) {
+            return frame.start + kFrameMilliseconds;
+        }
+        frame.phase = LoopFrame::Phase::drawing;
+        if (isSuspended()) {
+            keepSuspendedPicture();
+            frame.phase = LoopFrame::Phase::presented;
+        } else if (keepPicture()) {
+            frame.phase = LoopFrame::Phase::presented;
+        } else {
+            drawFrame(game);
+        }
+    }
+    if (frame.phase == LoopFrame::Phase::drawing) {
+        // A deal's step flies its card before the frame is presented.
+        if (!playTimeline(due)) {
+            return due;
+        }
+        present();
+        notePresented();
+        frame.phase = LoopFrame::Phase::presented;
+    }
+    Sleep(0);
+    frame.phase = LoopFrame::Phase::none;
+    Advice* advice = context.advice.get();
+    frame.idle = frameWasKept() && (advice == nullptr || !advice->searching());
+    frame.idleSince = GetTickCount();
+    return frame.idle ? frame.idleSince + kIdleWaitMilliseconds : frame.idleSince;
+}
+
+void finishTurnsUnderWay() {
+    LoopFrame& frame = gameContext().frame;
+    while (frame.startingUp || frame.phase != LoopFrame::Phase::none) {
+        waitForTurn(runLoopTurn());
+    }
+}
+
 void runFrame() {
+    finishTurnsUnderWay();
     runFrameFrom(GetTickCount());
 }
 
 void runFrameFrom(uint32_t frameStart) {
-    GameBoard& game = gameBoard();
-    beginFramePicture();
-    uint32_t frameInput = lastInputSerial();
-    whileBusy([&] {
-        takeFrameInput(game, frameInput);
-        showFailedSaveOnce();
-    });
-    endFrameInput(frameInput);
-    waitForFrameEnd(frameStart);
-    if (isSuspended()) {
-        keepSuspendedPicture();
-    } else if (!keepPicture()) {
-        whileBusy([&] { renderFrame(game, GetScreenSurface()); });
-        present();
-        notePresented();
-    }
-    Sleep(0);
+    finishTurnsUnderWay();
+    LoopFrame& frame = gameContext().frame;
+    beginFrame(frame, frameStart);
+    do {
+        uint32_t due = runLoopTurn();
+        if (frame.phase != LoopFrame::Phase::none) {
+            waitForTurn(due);
+        }
+    } while (frame.phase != LoopFrame::Phase::none);
 }
 
 void runMainLoop() {
@@ -271,7 +451,7 @@ void runMainLoop() {
         return;
     }
     for (;;) {
-        runFrameFrom(nextFrameStart());
+        waitForTurn(runLoopTurn());
     }
 }
 
@@ -345,16 +525,22 @@ bool onStylusUp(GameBoard& game, Point point, uint32_t releasedAt) {
     return true;
 }
 
-void renderFrame(GameBoard& game, Surface& surface) {
+void drawFrame(GameBoard& game) {
+    GameContext& context = gameContext();
+    settleBeforeDrawing(game, context);
+    renderFrame(game, GetScreenSurface());
+    settleAfterDrawing(game, context);
+}
+
+void renderFrame(GameBoard&, Surface& surface) {
     SettingsRecord& settings = settingsRecord();
     if (settings.state == AppState::splash) {
-        renderSplash(game, surface);
+        gameContext().drawSplash(surface);
         return;
     }
     GameContext& context = gameContext();
     MenuBar& bar = menuBar();
     if (context.redrawUnderMenu != 0) {
-        context.redrawUnderMenu = 0;
         if (settings.state == AppState::dealRequested) {
             return;
         }
@@ -362,5 +548,21 @@ void renderFrame(GameBoard& game, Surface& surface) {
         bar.draw(surface);
         return;
     }
-    renderState(game, surface);
+    renderState(surface);
+}
+
+void playQueuedOutsideTheLoop() {
+    LoopFrame& frame = gameContext().frame;
+    if (frame.inTurn) {
+        return;
+    }
+    InTurn inTurn(frame);
+    for (uint32_t due = 0; !playTimeline(due);) {
+        waitForTurn(due);
+    }
+}
+
+bool loopTakesMessages() {
+    const Timeline& timeline = gameContext().timeline;
+    return timeline.empty() || timeline.listens(GetTickCount());
 }

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr uint32_t kPauseMilliseconds = 40;
 const std::u16string kSoundFolder = u"\\Windows";
 
 std::u16string soundPath(const char16_t* name) {
@@ -61,13 +60,27 @@ void playFromBuffer(SoundBuffer& buffer, const char16_t* name) {
     }
 }
 
+SoundQueue* gQueue = nullptr;
+
 }  // namespace
+
+void setSoundQueue(SoundQueue* queue) {
+    gQueue = queue;
+}
 
 void playSound(SoundId sound, bool enabled) {
     if (!enabled || sound == SoundId::none) {
         return;
     }
-    Sleep(kPauseMilliseconds);
+    if (gQueue != nullptr) {
+        gQueue->queueSound(sound);
+        return;
+    }
+    Sleep(kSoundPauseMilliseconds);
+    playSoundNow(sound);
+}
+
+void playSoundNow(SoundId sound) {
     switch (sound) {
         case SoundId::click:
             playFromBuffer(clickSoundBuffer(), u"TarnwickSoftware_ButtonClick.wav");

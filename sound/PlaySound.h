@@ -1,6 +1,25 @@
 #pragma once
 
+#include <cstdint>
+
 #include "sound/SoundId.h"
 
-// Plays one of the game's sounds when sounds are enabled; SoundId::none plays nothing.
+// Each sound comes after a pause of its own.
+constexpr uint32_t kSoundPauseMilliseconds = 40;
+
+// Who takes the pause before each sound: the frame loop plays the sound behind what it has yet
+// to show, after its pause, so nothing waits inside the call that asked for it.
+class SoundQueue {
+public:
+    virtual ~SoundQueue() = default;
+    virtual void queueSound(SoundId sound) = 0;
+};
+
+// Null takes the queue away again; without one the pause is slept where the sound is asked for.
+void setSoundQueue(SoundQueue* queue);
+
+// The sound after its pause, when enabled.
 void playSound(SoundId sound, bool enabled);
+
+// The sound at once, its pause already taken.
+void playSoundNow(SoundId sound);

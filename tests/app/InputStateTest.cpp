@@ -35,8 +35,15 @@ TEST_F(Input, KeysAndTheStylusWaitInOneQueueInOrderEachAtItsOwnPosition) {
     const InputState& input = inputState();
     EXPECT_FALSE(input.penDown);
     EXPECT_EQ(input.stylusX, 50);  // the boxes read the stylus where it last went down or up
-    EXPECT_TRUE(takeStylusPress());
-    EXPECT_FALSE(takeStylusPress());
+    uint32_t at = 0;
+    bool press = false;
+    Point where(0, 0);
+    ASSERT_TRUE(stylusAfter(0, at, press, where));  // a box reads the first press after it opened
+    EXPECT_TRUE(press);
+    EXPECT_EQ(where.x, 10);
+    ASSERT_TRUE(stylusAfter(at, at, press, where));
+    EXPECT_FALSE(press);
+    EXPECT_EQ(where.y, 60);
     struct Expected {
         InputKind kind;
         int32_t code, x, y;
@@ -150,13 +157,12 @@ TEST_F(Input, PositionsOffTheScreenArriveAsLargeNumbers) {
     EXPECT_EQ(events[0].y, 65533);
 }
 
-TEST_F(Input, TheEndOfFrameDropsWhatCameDuringItsWorkAndThePendingPress) {
+TEST_F(Input, TheEndOfFrameDropsWhatCameDuringItsWork) {
     windowProc(msg::keyDown, 37, 0);
     uint32_t frameInput = lastInputSerial();
     windowProc(msg::leftButtonDown, 1, packPosition(1, 2));
     windowProc(msg::keyDown, 38, 0);
     endFrameInput(frameInput);
-    EXPECT_FALSE(takeStylusPress());
     EXPECT_TRUE(inputState().penDown);
     std::vector<InputEvent> events = waiting();
     ASSERT_EQ(events.size(), 1u);

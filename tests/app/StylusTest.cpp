@@ -116,10 +116,9 @@ TEST_F(Loop, AMenuThatStaysOpenGetsExactlyOneFrameOfTheBoardBeneathIt) {
     onStylusUp(gameBoard(), Point(8, 9));
     EXPECT_EQ(gameContext().redrawUnderMenu, 1);
     fake::clearCalls();
-    Surface& screen = GetScreenSurface();
-    renderFrame(gameBoard(), screen);
-    renderFrame(gameBoard(), screen);
-    renderFrame(gameBoard(), screen);
+    drawFrame(gameBoard());
+    drawFrame(gameBoard());
+    drawFrame(gameBoard());
     EXPECT_EQ(fake::calls(), (Calls{"drawBoardInPlay", "menuBar.draw", "menuBar.draw"}));
 }
 
@@ -127,12 +126,11 @@ TEST_F(Loop, InStateTwoTheRedrawUnderAMenuDrawsNothingAndTheDealWaits) {
     settings().state = AppState::dealRequested;
     gameContext().redrawUnderMenu = 1;
     fake::controls().menuOpen = true;
-    Surface& screen = GetScreenSurface();
-    renderFrame(gameBoard(), screen);
+    drawFrame(gameBoard());
     EXPECT_TRUE(fake::calls().empty());
-    renderFrame(gameBoard(), screen);
+    drawFrame(gameBoard());
     fake::controls().menuOpen = false;
-    renderFrame(gameBoard(), screen);
+    drawFrame(gameBoard());
     EXPECT_EQ(fake::calls(), (Calls{"menuBar.draw", "drawBoard", "startDealAnimation"}));
 }
 

@@ -14,6 +14,7 @@ class MessageBox : public BlockingBoxTest {
 protected:
     uint32_t show(const char* text, int32_t sound = 0, int32_t timeOut = 2000) {
         ShowMessageBox(GetScreenSurface(), text, "Game Over", static_cast<SoundId>(sound), timeOut);
+        host_.playQueued();
         return GetTickCount() - start_;
     }
 };
@@ -64,7 +65,7 @@ TEST_F(MessageBox, EnterOrEscapeClosesItAtOnceAndAKeyFromBeforeItDoesNot) {
 }
 
 TEST_F(MessageBox, APressAlreadyPendingDoesNotCloseIt) {
-    host_.pressPending = true;
+    host_.events.push_back({ScriptedFrameHost::Event::Kind::press, 0, Point(10, 10)});
     EXPECT_GE(show("You Won!"), 2000u);
 }
 

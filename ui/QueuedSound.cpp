@@ -1,0 +1,20 @@
+#include "ui/QueuedSound.h"
+
+#include "sound/PlaySound.h"
+
+void QueuedSound::open(uint32_t now) {
+    playAt_ = now + kSoundPauseMilliseconds;
+}
+
+bool QueuedSound::step(uint32_t now, uint32_t& due) {
+    if (static_cast<int32_t>(now - playAt_) < 0) {
+        due = playAt_;
+        return true;
+    }
+    playSoundNow(sound_);
+    return false;
+}
+
+uint32_t QueuedSound::expectedMilliseconds() const {
+    return kSoundPauseMilliseconds;
+}
