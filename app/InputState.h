@@ -23,21 +23,19 @@ struct InputEvent {
 
 // The input gathered by the window procedure between frames. Keys and the stylus's events wait
 // in one queue in the order they came, each with its own position, for the frame to take one by
-// one; a box that waits takes from it what came after it opened. The stylus is also kept as the
-// boxes read it while they wait: its last position and two flags. F3 and F4 are held commands.
+// one; a box the frame loop plays reads from it what came after it opened. F3 and F4 are also
+// kept as held, as they suspend only while down.
 struct InputState {
     std::deque<InputEvent> events;
     uint32_t serial = 0;
-    int32_t stylusX = 0;
-    int32_t stylusY = 0;
-    bool penDown = false;
     int32_t upKey = 0;
     int32_t downKey = 0;
     int32_t leftKey = 0;
     int32_t rightKey = 0;
     int32_t buttonAKey = 0;
-    bool suspendCommandF4 = false;
-    bool suspendCommandF3 = false;
+    // F3 and F4 suspend when taken while still held.
+    bool f4Held = false;
+    bool f3Held = false;
 };
 
 // Beyond this many waiting events the oldest movement of the stylus makes room: a movement is
@@ -79,10 +77,9 @@ void dropInputAfter(uint32_t serial);
 // reads what came since it opened.
 bool stylusAfter(uint32_t serial, uint32_t& at, bool& press, Point& where);
 
-// F4 and F3 held, read once a frame; each take clears what it returns.
-bool takeSuspendF4();
-bool takeSuspendF3();
+// Whether the key is F3 or F4 and still held down.
+bool isHeldSuspendKey(int32_t code);
 
-// The end of the frame's own work: what came during it is dropped; F4, F3, the pen and its
-// position are kept.
+// The end of the frame's own work: what came during it is dropped; what is held, the pen and
+// its position are kept.
 void endFrameInput(uint32_t frameInput);

@@ -14,6 +14,8 @@ struct LoopFrame {
     bool stylusTaken = false;
     bool inputStopped = false;
     bool waitedOnce = false;
+    bool suspendedByF4 = false;
+    bool suspendedByF3 = false;
     // A box start-up showed is played before the first frame.
     bool startingUp = false;
     // Inside a turn of the loop, or its start-up.

@@ -21,6 +21,7 @@
 #include "platform/Clock.h"
 #include "platform/ExitProgram.h"
 #include "platform/InstallFolder.h"
+#include "platform/KeyCodes.h"
 #include "platform/Present.h"
 #include "platform/SystemMessageBox.h"
 #include "platform/Window.h"
@@ -174,6 +175,12 @@ bool takeOneInput(GameBoard& game, LoopFrame& frame) {
     }
     if (event.kind == InputKind::key) {
         actOnKey(game, event.code);
+        // F3 and F4 suspend while held, at most once a frame each, whoever took the key.
+        bool& suspended = event.code == key::f4 ? frame.suspendedByF4 : frame.suspendedByF3;
+        if (isHeldSuspendKey(event.code) && !suspended) {
+            suspended = true;
+            suspendGame();
+        }
         return true;
     }
     if (!isTheFramesStylus(event)) {
@@ -193,13 +200,6 @@ bool takeOneInput(GameBoard& game, LoopFrame& frame) {
 
 // What the frame does once its input is taken.
 void endFrameWork(GameBoard& game) {
-    // F3 and F4 suspend while held, once a frame.
-    if (takeSuspendF4()) {
-        suspendGame();
-    }
-    if (takeSuspendF3()) {
-        suspendGame();
-    }
     followAdvice(game);
     showFailedSaveOnce();
 }
@@ -328,6 +328,8 @@ void beginFrame(LoopFrame& frame, uint32_t start) {
     frame.stylusTaken = false;
     frame.inputStopped = false;
     frame.waitedOnce = false;
+    frame.suspendedByF4 = false;
+    frame.suspendedByF3 = false;
 }
 
 }  // namespace
