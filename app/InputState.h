@@ -47,8 +47,8 @@ InputState& inputState();
 // Back to the initial values, with the key codes of the device's arrows and button A.
 void resetInputState(const DefaultKeys& keys);
 
-// Written by the window procedure. A key down waits in the queue; F3 and F4 also hold their
-// commands while down, and the key that suspends at once suspends.
+// Written by the window procedure. A key down waits in the queue; F3 and F4 are also held while
+// down, and the key that suspends at once suspends.
 void inputKeyDown(uint32_t first);
 void inputKeyUp(uint32_t first);
 void inputStylusPress(uint32_t position, bool byFinger = false);
