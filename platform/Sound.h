@@ -8,9 +8,13 @@
 // plays, the request is dropped. The bytes must stay valid while they play.
 void playWaveBytes(const uint8_t* bytes, uint32_t size);
 
-// Plays a WAV file on a device path. Synchronously, it returns when the sound has ended. With
-// the default allowed, the platform's own short sound plays when the file cannot be played.
+// Plays a WAV file on a device path. It returns at once; one played synchronously is to be waited
+// out by its caller, until no sound plays, before the caller goes on. With the default allowed,
+// the platform's own short sound plays when the file cannot be played.
 void playWaveFile(const char16_t* devicePath, bool synchronous, bool allowDefault);
+
+// Whether a sound is still playing.
+bool wavePlaying();
 
 // Stops whatever is playing.
 void stopSound();

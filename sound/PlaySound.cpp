@@ -77,27 +77,32 @@ void playSound(SoundId sound, bool enabled) {
         return;
     }
     Sleep(kSoundPauseMilliseconds);
-    playSoundNow(sound);
+    if (playSoundNow(sound)) {
+        while (wavePlaying()) {
+            Sleep(kSilenceLookMilliseconds);
+        }
+    }
 }
 
-void playSoundNow(SoundId sound) {
+bool playSoundNow(SoundId sound) {
     switch (sound) {
         case SoundId::click:
             playFromBuffer(clickSoundBuffer(), u"TarnwickSoftware_ButtonClick.wav");
-            break;
+            return false;
         case SoundId::card:
             playFromBuffer(cardSoundBuffer(), u"TarnwickSoftware_Cardflick.wav");
-            break;
+            return false;
         case SoundId::error:
             playWaveFile(soundPath(u"Default.wav").c_str(), false, true);
-            break;
+            return false;
         case SoundId::gameWon:
             playWaveFile(soundPath(u"TarnwickSoftware_GameWon.wav").c_str(), true, false);
-            break;
+            return true;
         case SoundId::gameOver:
             playWaveFile(soundPath(u"TarnwickSoftware_GameOver.wav").c_str(), true, false);
-            break;
+            return true;
         case SoundId::none:
             break;
     }
+    return false;
 }

@@ -21,5 +21,9 @@ void setSoundQueue(SoundQueue* queue);
 // The sound after its pause, when enabled.
 void playSound(SoundId sound, bool enabled);
 
-// The sound at once, its pause already taken.
-void playSoundNow(SoundId sound);
+// The sound at once, its pause already taken. True for the fanfares, which hold up what follows
+// until they end: the caller waits until `wavePlaying()` is false.
+bool playSoundNow(SoundId sound);
+
+// How often a caller that waits out a fanfare looks whether it has ended.
+constexpr uint32_t kSilenceLookMilliseconds = 1;

@@ -13,6 +13,7 @@
 #include "persist/SettingsRecord.h"
 #include "platform/KeyCodes.h"
 #include "platform/Present.h"
+#include "platform/Sound.h"
 #include "sound/PlaySound.h"
 #include "ui/BlockingBox.h"
 #include "ui/FrameHost.h"
@@ -95,7 +96,14 @@ public:
                 due = shown_ + kSoundPauseMilliseconds;
                 return true;
             }
-            playSoundNow(sound_);
+            phase_ = playSoundNow(sound_) ? Phase::fanfare : Phase::waiting;
+        }
+        // A fanfare is heard to its end before the box takes the player's answer.
+        if (phase_ == Phase::fanfare) {
+            if (wavePlaying()) {
+                due = now + kSilenceLookMilliseconds;
+                return true;
+            }
             phase_ = Phase::waiting;
         }
         FrameHost& host = frameHost();
@@ -113,7 +121,7 @@ public:
     }
 
 private:
-    enum class Phase { pause, waiting, dismissed };
+    enum class Phase { pause, fanfare, waiting, dismissed };
 
     bool timedOut(uint32_t now) const { return static_cast<int32_t>(now - shown_) >= timeOut_; }
 

@@ -1,5 +1,6 @@
 #include "ui/QueuedSound.h"
 
+#include "platform/Sound.h"
 #include "sound/PlaySound.h"
 
 void QueuedSound::open(uint32_t now) {
@@ -11,7 +12,15 @@ bool QueuedSound::step(uint32_t now, uint32_t& due) {
         due = playAt_;
         return true;
     }
-    playSoundNow(sound_);
+    // A fanfare holds up what follows until it has ended.
+    if (!played_) {
+        played_ = true;
+        waitsOut_ = playSoundNow(sound_);
+    }
+    if (waitsOut_ && wavePlaying()) {
+        due = now + kSilenceLookMilliseconds;
+        return true;
+    }
     return false;
 }
 

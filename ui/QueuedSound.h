@@ -3,7 +3,7 @@
 #include "sound/SoundId.h"
 #include "ui/Overlay.h"
 
-// A sound the frame loop plays once its pause has passed.
+// A sound the frame loop plays once its pause has passed; a fanfare is waited out.
 class QueuedSound : public Overlay {
 public:
     explicit QueuedSound(SoundId sound) : sound_(sound) {}
@@ -15,4 +15,6 @@ public:
 private:
     SoundId sound_;
     uint32_t playAt_ = 0;
+    bool played_ = false;
+    bool waitsOut_ = false;
 };

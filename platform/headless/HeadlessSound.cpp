@@ -44,10 +44,11 @@ void playWaveFile(const char16_t* devicePath, bool synchronous, bool allowDefaul
     gSounds.push_back({synchronous ? "file sync" : "file", narrowText(devicePath), 0, GetTickCount(), what});
     if (exists || allowDefault) {
         startPlaying();
-        if (synchronous) {
-            Sleep(gLength);
-        }
     }
+}
+
+bool wavePlaying() {
+    return isPlaying();
 }
 
 void stopSound() {

@@ -457,7 +457,6 @@ namespace {
 // loop waits for the tick the turn named. The last card's flight, the win and its box all play so.
 TEST_F(Play, ATurnOfTheLoopNeverWaitsAndNamesWhenItIsNextDue) {
     oneCardFromTheWin();
-    headless::setSoundLength(0);  // the win's sound is played to its end by the device itself
     uint32_t now = GetTickCount();
     Point home = inside(homecellPosition(gameBoard(), 3));
     headless::scheduleStylusDown(now + 1, home.x, home.y);

@@ -69,6 +69,18 @@ TEST_F(MessageBox, APressAlreadyPendingDoesNotCloseIt) {
     EXPECT_GE(show("You Won!"), 2000u);
 }
 
+// The fanfare is heard to its end, after its pause, before the box takes a tap; the time-out
+// counts from when the box was shown.
+TEST_F(MessageBox, ATapDuringItsFanfareClosesItOnlyOnceTheFanfareHasEnded) {
+    createSettingsRecord(6);
+    headless::setSoundLength(300);
+    headless::scheduleStylusDown(start_ + 100, 10, 10);
+    EXPECT_EQ(show("You Won!", 6), 341u);
+    headless::setSoundLength(3000);
+    start_ = GetTickCount();
+    EXPECT_EQ(show("You Won!", 6), 3040u);
+}
+
 TEST_F(MessageBox, PlaysItsSoundOnlyWhenSoundIsOn) {
     createSettingsRecord(6);
     settingsRecord().soundEnabled = 0;

@@ -44,4 +44,8 @@ void playWaveBytes(const uint8_t*, uint32_t) {}
 
 void playWaveFile(const char16_t*, bool, bool) {}
 
+bool wavePlaying() {
+    return false;
+}
+
 void stopSound() {}
