@@ -4,7 +4,7 @@
 
 #include "app/InputState.h"
 #include "app/KeptPicture.h"
-#include "app/LoopFrame.h"
+#include "app/FrameLoop.h"
 #include "app/UserInterface.h"
 #include "board/GameSession.h"
 #include "board/GameView.h"
@@ -48,10 +48,6 @@ public:
     // the state's picture without the menu.
     uint8_t redrawUnderMenu = 0;
 
-    // Set by the frame's state changes before it draws when they have drawn its picture already.
-    bool pictureSettled = false;
-
-    LoopFrame frame;
 
     // What the frame loop knows of the picture on the display, so an idle frame draws nothing.
     KeptPicture keptPicture;
@@ -70,6 +66,9 @@ public:
 
     // What the actions left for the frame loop to play; it goes before the panels it may call.
     Timeline timeline;
+
+    // The frame loop that runs this context.
+    FrameLoop loop{*this};
 
 private:
     class LoopHost;
