@@ -16,8 +16,8 @@ class Advice;
 class Surface;
 
 // Everything the running game keeps that is not the game's own data: the input gathered
-// between frames, the frame loop's few flags, and the view, menu bar and frame host handed
-// down to the layers beneath. The entry routine makes one; each test makes a fresh one.
+// between frames, the frame loop and the overlays it has yet to play, and the view, menu bar and
+// frame host handed down to the layers beneath. The entry routine makes one; each test makes a fresh one.
 class GameContext {
 public:
     using SplashPainter = void (*)(Surface&);

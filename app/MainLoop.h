@@ -8,11 +8,13 @@
 class GameBoard;
 class Surface;
 
-// The main routine: start-up, then one frame after another. It returns only when start-up
-// fails; the program ends through exitProgram.
+// The desktop's main routine: start-up, then one turn after another, each followed by the wait
+// for the next. It returns only when start-up fails; the program ends through exitProgram.
 void runMainLoop();
 
-// What comes before the first frame. False when start-up failed (already reported).
+// What comes before the first frame, without waiting: a box start-up shows is played by the
+// first turns, and the splash's time counts from its end. False when start-up failed (already
+// reported).
 bool beginMainLoop();
 
 // Runs whatever is due at the current tick (the frame's input and what each action left to
@@ -44,11 +46,11 @@ void runFrame();
 // The same frame, begun at the given time, which may have passed.
 void runFrameFrom(uint32_t frameStart);
 
-// When the next frame begins: now, or, after a frame that kept its picture, when input comes. The
-// frames that follow such a frame do nothing until then, so the loop sleeps (an hour at the
-// most) and the frame the input comes in begins on the beat of 20 ms frames, when
-// it would have begun had every frame between run. This is the desktop's own: the handheld ran
-// every frame.
+// For the tests, the rule the turns follow between frames, waited out: the next frame begins now,
+// or, after a frame that kept its picture, when input comes. The frames that follow such a frame
+// do nothing until then, so the loop sleeps (an hour at the most) and the frame the input comes
+// in begins on the beat of 20 ms frames, when it would have begun had every frame between run.
+// This is the desktop's own: the handheld ran every frame.
 uint32_t nextFrameStart();
 
 // The frame's picture in the back buffer with the state changes around it: before it, the deal
