@@ -46,7 +46,12 @@ public:
         return ::stylusAfter(serial, at, press, where);
     }
     void dropInputAfter(uint32_t serial) override { ::dropInputAfter(serial); }
-    void queueSound(SoundId sound) override { queue(std::make_unique<QueuedSound>(sound)); }
+    // The sound is asked for ahead at the tick its pause will end, so the device hears of it in
+    // the order the game asks; the loop starts it then.
+    void queueSound(SoundId sound) override {
+        bool fanfare = playSoundAt(sound, tickAfterQueued() + kSoundPauseMilliseconds);
+        queue(std::make_unique<QueuedSound>(fanfare));
+    }
 
 private:
     GameContext& context_;

@@ -16,5 +16,13 @@ void playWaveFile(const char16_t* devicePath, bool synchronous, bool allowDefaul
 // Whether a sound is still playing.
 bool wavePlaying();
 
+// The same sounds asked for ahead, to start at the given tick, after the pause the game takes
+// before each: the device is told as the game asks, in the order it asks, and `startNextSound`
+// starts the one that has waited longest when its turn comes. The headless backend keeps its
+// record of each from here, at its tick, so what it records stays in the order the game asked.
+void playWaveBytesAt(const uint8_t* bytes, uint32_t size, uint32_t at);
+void playWaveFileAt(const char16_t* devicePath, bool synchronous, bool allowDefault, uint32_t at);
+void startNextSound();
+
 // Stops whatever is playing.
 void stopSound();

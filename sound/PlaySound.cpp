@@ -49,12 +49,12 @@ void loadBuffer(SoundBuffer& buffer, const std::u16string& path) {
     buffer.loaded = 1;
 }
 
-void playFromBuffer(SoundBuffer& buffer, const char16_t* name) {
+void playFromBuffer(SoundBuffer& buffer, const char16_t* name, uint32_t at) {
     if (buffer.loaded == 0) {
         loadBuffer(buffer, soundPath(name));
     }
     if (buffer.loaded != 0) {
-        playWaveBytes(buffer.data, buffer.size);
+        playWaveBytesAt(buffer.data, buffer.size, at);
     } else {
         releaseData(buffer);  // the next request tries the file again
     }
@@ -77,29 +77,29 @@ void playSound(SoundId sound, bool enabled) {
         return;
     }
     Sleep(kSoundPauseMilliseconds);
-    if (playSoundNow(sound)) {
-        while (wavePlaying()) {
-            Sleep(kSilenceLookMilliseconds);
-        }
+    bool fanfare = playSoundAt(sound, GetTickCount());
+    startNextSound();
+    while (fanfare && wavePlaying()) {
+        Sleep(kSilenceLookMilliseconds);
     }
 }
 
-bool playSoundNow(SoundId sound) {
+bool playSoundAt(SoundId sound, uint32_t at) {
     switch (sound) {
         case SoundId::click:
-            playFromBuffer(clickSoundBuffer(), u"TarnwickSoftware_ButtonClick.wav");
+            playFromBuffer(clickSoundBuffer(), u"TarnwickSoftware_ButtonClick.wav", at);
             return false;
         case SoundId::card:
-            playFromBuffer(cardSoundBuffer(), u"TarnwickSoftware_Cardflick.wav");
+            playFromBuffer(cardSoundBuffer(), u"TarnwickSoftware_Cardflick.wav", at);
             return false;
         case SoundId::error:
-            playWaveFile(soundPath(u"Default.wav").c_str(), false, true);
+            playWaveFileAt(soundPath(u"Default.wav").c_str(), false, true, at);
             return false;
         case SoundId::gameWon:
-            playWaveFile(soundPath(u"TarnwickSoftware_GameWon.wav").c_str(), true, false);
+            playWaveFileAt(soundPath(u"TarnwickSoftware_GameWon.wav").c_str(), true, false, at);
             return true;
         case SoundId::gameOver:
-            playWaveFile(soundPath(u"TarnwickSoftware_GameOver.wav").c_str(), true, false);
+            playWaveFileAt(soundPath(u"TarnwickSoftware_GameOver.wav").c_str(), true, false, at);
             return true;
         case SoundId::none:
             break;

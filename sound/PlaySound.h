@@ -21,9 +21,11 @@ void setSoundQueue(SoundQueue* queue);
 // The sound after its pause, when enabled.
 void playSound(SoundId sound, bool enabled);
 
-// The sound at once, its pause already taken. True for the fanfares, which hold up what follows
-// until they end: the caller waits until `wavePlaying()` is false.
-bool playSoundNow(SoundId sound);
+// The sound asked for ahead, as the game asks for it, to start at the tick given, once its pause
+// is over: the caller starts it then with `startNextSound()` (platform/Sound.h). True for the
+// fanfares, which hold up what follows until they end: the caller then waits until
+// `wavePlaying()` is false.
+bool playSoundAt(SoundId sound, uint32_t at);
 
 // How often a caller that waits out a fanfare looks whether it has ended.
 constexpr uint32_t kSilenceLookMilliseconds = 1;

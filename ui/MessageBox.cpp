@@ -76,8 +76,10 @@ bool hasCome(uint32_t now, uint32_t tick) {
 // answer is seen a turn after it came, a millisecond later, as the box's own waits looked.
 class MessageBoxOverlay : public Overlay {
 public:
-    MessageBoxOverlay(SavedPicture picture, SoundId sound, int32_t timeOut)
-        : picture_(std::move(picture)), sound_(sound), timeOut_(timeOut) {}
+    // A sound it plays is asked for ahead as the box is, to start once the box has been up for
+    // the sound's pause.
+    MessageBoxOverlay(SavedPicture picture, bool heard, bool fanfare, int32_t timeOut)
+        : picture_(std::move(picture)), heard_(heard), fanfare_(fanfare), timeOut_(timeOut) {}
 
     void open(uint32_t now) override {
         FrameHost& host = frameHost();
@@ -85,7 +87,7 @@ public:
         opened_ = host.lastInputSerial();
         picture_.showOnScreen();
         present();
-        phase_ = isHeard(sound_) ? Phase::pause : Phase::waiting;
+        phase_ = heard_ ? Phase::pause : Phase::waiting;
     }
 
     bool listens(uint32_t now) const override { return phase_ == Phase::waiting && !timedOut(now); }
@@ -96,7 +98,8 @@ public:
                 due = shown_ + kSoundPauseMilliseconds;
                 return true;
             }
-            phase_ = playSoundNow(sound_) ? Phase::fanfare : Phase::waiting;
+            startNextSound();
+            phase_ = fanfare_ ? Phase::fanfare : Phase::waiting;
         }
         // A fanfare is heard to its end before the box takes the player's answer.
         if (phase_ == Phase::fanfare) {
@@ -126,7 +129,8 @@ private:
     bool timedOut(uint32_t now) const { return static_cast<int32_t>(now - shown_) >= timeOut_; }
 
     SavedPicture picture_;
-    SoundId sound_;
+    bool heard_;
+    bool fanfare_;
     int32_t timeOut_;
     Phase phase_ = Phase::waiting;
     uint32_t shown_ = 0;
@@ -140,5 +144,8 @@ void ShowMessageBox(Surface& surface, const char* text, const char* title, Sound
     std::string copy = text != nullptr ? text : "";
     GVector<char*> lines = wrapBoxText(copy, GetBoldFont());
     drawBox(surface, lines, title != nullptr ? title : "");
-    frameHost().queue(std::make_unique<MessageBoxOverlay>(SavedPicture::ofScreen(), sound, timeOutMilliseconds));
+    FrameHost& host = frameHost();
+    bool heard = isHeard(sound);
+    bool fanfare = heard && playSoundAt(sound, host.tickAfterQueued() + kSoundPauseMilliseconds);
+    host.queue(std::make_unique<MessageBoxOverlay>(SavedPicture::ofScreen(), heard, fanfare, timeOutMilliseconds));
 }

@@ -12,12 +12,12 @@ bool QueuedSound::step(uint32_t now, uint32_t& due) {
         due = playAt_;
         return true;
     }
-    // A fanfare holds up what follows until it has ended.
-    if (!played_) {
-        played_ = true;
-        waitsOut_ = playSoundNow(sound_);
+    if (!started_) {
+        started_ = true;
+        startNextSound();
     }
-    if (waitsOut_ && wavePlaying()) {
+    // A fanfare holds up what follows until it has ended.
+    if (fanfare_ && wavePlaying()) {
         due = now + kSilenceLookMilliseconds;
         return true;
     }
