@@ -149,4 +149,20 @@ TEST_F(Loop, EachStateDrawsItsOwnPicture) {
     EXPECT_TRUE(fake::calls().empty());
 }
 
+// Drawing only draws: the deal asked for, the end of a deal and the splash's time-out are the
+// frame's state changes around its drawing, never the drawing's.
+TEST_F(Loop, DrawingTheFrameChangesNoState) {
+    Surface& screen = GetScreenSurface();
+    gameBoard().startTime = now() - 5000;  // the splash's time is long up
+    fake::controls().dealFinished = true;
+    for (AppState state : {AppState::splash, AppState::dealRequested, AppState::dealing}) {
+        settings().state = state;
+        renderFrame(gameBoard(), screen);
+        EXPECT_EQ(settings().state, state) << static_cast<uint32_t>(state);
+    }
+    settings().state = AppState::dealing;
+    drawFrame(gameBoard());  // the frame itself ends the finished deal
+    EXPECT_EQ(settings().state, AppState::playing);
+}
+
 }  // namespace
