@@ -2,11 +2,11 @@
 
 #include "app/Advice.h"
 #include "app/AppStates.h"
-#include "app/GameContext.h"
 #include "persist/SettingsRecord.h"
 #include "platform/KeyCodes.h"
 #include "rules/GameBoard.h"
 #include "rules/NamedPile.h"
+#include "ui/MenuBar.h"
 
 namespace {
 
@@ -48,14 +48,13 @@ bool readyForQuestions() {
 
 }  // namespace
 
-void actOnDesktopKey(GameBoard& game, int32_t code) {
+void actOnDesktopKey(Advice* advice, GameBoard& game, int32_t code) {
     if (!boardInView()) {
         return;
     }
     if (char pile = pileNamedBy(code)) {
         actOnPileKey(game, pile);
     }
-    Advice* advice = gameContext().advice.get();
     if (advice != nullptr && code == key::f1 && readyForQuestions()) {
         advice->askWhetherWinnable(game);
     }
@@ -70,8 +69,7 @@ void actOnDesktopKey(GameBoard& game, int32_t code) {
     }
 }
 
-bool stopPlayingOut(GameBoard& game) {
-    Advice* advice = gameContext().advice.get();
+bool stopPlayingOut(Advice* advice, GameBoard& game) {
     return advice != nullptr && advice->stopPlayingOut(game);
 }
 
@@ -83,8 +81,8 @@ bool putBackPickedUpCards(GameBoard& game) {
     return true;
 }
 
-void followAdvice(GameBoard& game) {
-    if (Advice* advice = gameContext().advice.get()) {
+void followAdvice(Advice* advice, GameBoard& game) {
+    if (advice != nullptr) {
         advice->lookForAnswer(game, boardInView() && settingsRecord().state == AppState::playing);
     }
 }

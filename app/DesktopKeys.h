@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+class Advice;
 class GameBoard;
 
 // A key a desktop adds to the handheld's buttons, acted on in its place among the other keys:
@@ -9,7 +10,7 @@ class GameBoard;
 // F1, "Can I still win?"; F2, a hint; F5, the rest of the game played out by the solver; F6,
 // back to the latest position that can still be won. They are ignored on the splash and while
 // a menu or a panel is up (a box drops them itself). Other keys mean nothing here.
-void actOnDesktopKey(GameBoard& game, int32_t code);
+void actOnDesktopKey(Advice* advice, GameBoard& game, int32_t code);
 
 // Escape (the handheld's button A) with a card or run picked up, in play with the board in
 // view: a tap on the pile it was picked up from puts it back, with the click a second tap
@@ -18,7 +19,7 @@ bool putBackPickedUpCards(GameBoard& game);
 
 // A key or a press of the stylus while the solver plays the game out stops it, and does
 // nothing else: true when it did.
-bool stopPlayingOut(GameBoard& game);
+bool stopPlayingOut(Advice* advice, GameBoard& game);
 
 // Once a frame, after its keys: the solver's mailbox is looked into.
-void followAdvice(GameBoard& game);
+void followAdvice(Advice* advice, GameBoard& game);

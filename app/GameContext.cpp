@@ -13,7 +13,9 @@
 #include "panels/Splash.h"
 #include "persist/SettingsRecord.h"
 #include "solver/SearchService.h"
+#include "sound/PlaySound.h"
 #include "sound/SoundBuffer.h"
+#include "ui/QueuedSound.h"
 
 namespace {
 
@@ -21,25 +23,39 @@ GameContext* gContext = nullptr;
 
 }  // namespace
 
-// What the boxes and the board ask of the frame loop while they wait.
-class GameContext::LoopHost : public FrameHost {
+// What the boxes, the board and the sounds ask of the frame loop: the picture drawn, and the
+// overlays queued on its timeline for it to play.
+class GameContext::LoopHost : public FrameHost, public SoundQueue {
 public:
     explicit LoopHost(GameContext& context) : context_(context) {}
-    ~LoopHost() override { setFrameHost(nullptr); }
+    ~LoopHost() override {
+        setSoundQueue(nullptr);
+        setFrameHost(nullptr);
+    }
+
     // Before start-up made the board there is no state to draw.
     void renderFrame() override {
         if (context_.board != nullptr) {
             ::renderFrame(*context_.board, GetScreenSurface());
         }
     }
-    void pumpMessages() override { ::pumpMessages(); }
-    bool takeStylusPress() override { return ::takeStylusPress(); }
+    void queue(std::unique_ptr<Overlay> overlay) override {
+        context_.timeline.add(std::move(overlay));
+        playQueuedOutsideTheLoop();
+    }
+    uint32_t tickAfterQueued() override { return context_.timeline.tickAfter(GetTickCount()); }
     uint32_t lastInputSerial() override { return ::lastInputSerial(); }
     bool takeKeyAfter(uint32_t serial, int32_t& code) override { return ::takeKeyAfter(serial, code); }
+    bool stylusAfter(uint32_t serial, uint32_t& at, bool& press, Point& where) override {
+        return ::stylusAfter(serial, at, press, where);
+    }
     void dropInputAfter(uint32_t serial) override { ::dropInputAfter(serial); }
-    Point stylusPosition() override { return Point(context_.input.stylusX, context_.input.stylusY); }
-    bool penDown() override { return context_.input.penDown; }
-    bool closeHeld() override { return context_.closeHeld; }
+    // The sound is asked for ahead at the tick its pause will end, so the device hears of it in
+    // the order the game asks; the loop starts it then.
+    void queueSound(SoundId sound) override {
+        bool fanfare = playSoundAt(sound, tickAfterQueued() + kSoundPauseMilliseconds);
+        queue(std::make_unique<QueuedSound>(fanfare));
+    }
 
 private:
     GameContext& context_;
@@ -60,6 +76,7 @@ GameContext::GameContext(std::unique_ptr<GameView> view, std::unique_ptr<MenuBar
     setSessionEvents(&session);
     setMenuBar(menuBar.get());
     setFrameHost(frameHost_.get());
+    setSoundQueue(frameHost_.get());
 }
 
 GameContext::~GameContext() {

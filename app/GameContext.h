@@ -5,6 +5,7 @@
 #include "app/FileLayerState.h"
 #include "app/InputState.h"
 #include "app/KeptPicture.h"
+#include "app/FrameLoop.h"
 #include "app/UserInterface.h"
 #include "board/BoardArt.h"
 #include "board/GameSession.h"
@@ -14,6 +15,7 @@
 #include "rules/GameBoard.h"
 #include "ui/FrameHost.h"
 #include "ui/MenuBar.h"
+#include "ui/Timeline.h"
 
 class Advice;
 class SearchService;
@@ -21,9 +23,9 @@ class Surface;
 
 // Everything the running game keeps: the objects start-up makes (the registry record, the
 // board, the art, the settings record, the menus), the input gathered between frames, the
-// frame loop's few flags, and the view, menu bar and frame host handed down to the layers
-// beneath. Its members end in the reverse of the order they are declared, so what start-up
-// makes last goes first. The entry routine makes one; each test makes a fresh one.
+// frame loop and the overlays it has yet to play, and the view, menu bar and frame host handed
+// down to the layers beneath. Its members end in the reverse of the order they are declared, so
+// what start-up makes last goes first. The entry routine makes one; each test makes a fresh one.
 class GameContext {
 public:
     using SplashPainter = void (*)(Surface&);
@@ -64,10 +66,6 @@ public:
     // the state's picture without the menu.
     uint8_t redrawUnderMenu = 0;
 
-    // Above 0 while the frame acts on input or draws: a move, its flights, the win and the
-    // boxes it shows may all pump messages. A close arriving then is held until they are done.
-    int32_t busy = 0;
-    bool closeHeld = false;
 
     // What the frame loop knows of the picture on the display, so an idle frame draws nothing.
     KeptPicture keptPicture;
@@ -84,9 +82,15 @@ public:
     // The solver's answers to the desktop's keys, or null; its searches end with the context.
     std::unique_ptr<Advice> advice;
 
+    // What the actions left for the frame loop to play; it goes before the panels it may call.
+    Timeline timeline;
+
+    // The frame loop that runs this context.
+    FrameLoop loop{*this};
+
 private:
     class LoopHost;
-    std::unique_ptr<FrameHost> frameHost_;
+    std::unique_ptr<LoopHost> frameHost_;
 };
 
 // The context being run; reports with a fatal box when there is none. Only start-up and the

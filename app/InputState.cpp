@@ -24,12 +24,6 @@ int32_t positionY(uint32_t position) {
     return static_cast<int32_t>(position >> 16);
 }
 
-bool take(bool& flag) {
-    bool was = flag;
-    flag = false;
-    return was;
-}
-
 bool cameAfter(const InputEvent& event, uint32_t serial) {
     return static_cast<int32_t>(event.serial - serial) > 0;
 }
@@ -75,10 +69,10 @@ void inputKeyDown(uint32_t first) {
     InputState& input = inputState();
     int32_t code = keyCode(first);
     if (code == key::f4) {
-        input.suspendCommandF4 = true;
+        input.f4Held = true;
     }
     if (code == key::f3) {
-        input.suspendCommandF3 = true;
+        input.f3Held = true;
     }
     if (code == key::suspendAtOnce) {
         suspendGame();
@@ -91,29 +85,20 @@ void inputKeyUp(uint32_t first) {
     InputState& input = inputState();
     int32_t code = keyCode(first);
     if (code == key::f4) {
-        input.suspendCommandF4 = false;
+        input.f4Held = false;
     }
     if (code == key::f3) {
-        input.suspendCommandF3 = false;
+        input.f3Held = false;
     }
 }
 
 void inputStylusPress(uint32_t position, bool byFinger) {
     InputState& input = inputState();
-    input.stylusX = positionX(position);
-    input.stylusY = positionY(position);
-    input.pressPending = true;
-    input.penDown = true;
     queueInput(InputKind::press, 0, position);
     input.events.back().byFinger = byFinger;
 }
 
-// The boxes read the stylus where it was last pressed or lifted; the queue keeps each place.
 void inputStylusRelease(uint32_t position) {
-    InputState& input = inputState();
-    input.stylusX = positionX(position);
-    input.stylusY = positionY(position);
-    input.penDown = false;
     queueInput(InputKind::release, 0, position);
 }
 
@@ -166,19 +151,25 @@ void dropInputAfter(uint32_t serial) {
     }
 }
 
-bool takeStylusPress() {
-    return take(inputState().pressPending);
+bool stylusAfter(uint32_t serial, uint32_t& at, bool& press, Point& where) {
+    const std::deque<InputEvent>& events = inputState().events;
+    auto found = std::find_if(events.begin(), events.end(), [serial](const InputEvent& e) {
+        return (e.kind == InputKind::press || e.kind == InputKind::release) && cameAfter(e, serial);
+    });
+    if (found == events.end()) {
+        return false;
+    }
+    at = found->serial;
+    press = found->kind == InputKind::press;
+    where = Point(found->x, found->y);
+    return true;
 }
 
-bool takeSuspendF4() {
-    return take(inputState().suspendCommandF4);
-}
-
-bool takeSuspendF3() {
-    return take(inputState().suspendCommandF3);
+bool isHeldSuspendKey(int32_t code) {
+    const InputState& input = inputState();
+    return (code == key::f4 && input.f4Held) || (code == key::f3 && input.f3Held);
 }
 
 void endFrameInput(uint32_t frameInput) {
     dropInputAfter(frameInput);
-    inputState().pressPending = false;
 }

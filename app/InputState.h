@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 
+#include "foundation/Point.h"
 #include "platform/Display.h"
 
 // What the window procedure was handed: a key that went down, or the stylus pressed, moved
@@ -22,22 +23,19 @@ struct InputEvent {
 
 // The input gathered by the window procedure between frames. Keys and the stylus's events wait
 // in one queue in the order they came, each with its own position, for the frame to take one by
-// one; a box that waits takes from it what came after it opened. The stylus is also kept as the
-// boxes read it while they wait: its last position and two flags. F3 and F4 are held commands.
+// one; a box the frame loop plays reads from it what came after it opened. F3 and F4 are also
+// kept as held, as they suspend only while down.
 struct InputState {
     std::deque<InputEvent> events;
     uint32_t serial = 0;
-    int32_t stylusX = 0;
-    int32_t stylusY = 0;
-    bool pressPending = false;
-    bool penDown = false;
     int32_t upKey = 0;
     int32_t downKey = 0;
     int32_t leftKey = 0;
     int32_t rightKey = 0;
     int32_t buttonAKey = 0;
-    bool suspendCommandF4 = false;
-    bool suspendCommandF3 = false;
+    // F3 and F4 suspend when taken while still held.
+    bool f4Held = false;
+    bool f3Held = false;
 };
 
 // Beyond this many waiting events the oldest movement of the stylus makes room: a movement is
@@ -49,8 +47,8 @@ InputState& inputState();
 // Back to the initial values, with the key codes of the device's arrows and button A.
 void resetInputState(const DefaultKeys& keys);
 
-// Written by the window procedure. A key down waits in the queue; F3 and F4 also hold their
-// commands while down, and the key that suspends at once suspends.
+// Written by the window procedure. A key down waits in the queue; F3 and F4 are also held while
+// down, and the key that suspends at once suspends.
 void inputKeyDown(uint32_t first);
 void inputKeyUp(uint32_t first);
 void inputStylusPress(uint32_t position, bool byFinger = false);
@@ -75,12 +73,13 @@ bool takeKeyAfter(uint32_t serial, int32_t& code);
 // still ends a press the frame loop follows, and nothing takes it for a tap.
 void dropInputAfter(uint32_t serial);
 
-// The press a box waits for, and F4 and F3 held, read once a frame; each take clears what it
-// returns.
-bool takeStylusPress();
-bool takeSuspendF4();
-bool takeSuspendF3();
+// The first press or release that came after the given serial, left waiting: a box that listens
+// reads what came since it opened.
+bool stylusAfter(uint32_t serial, uint32_t& at, bool& press, Point& where);
 
-// The end of the frame's own work: what came during it is dropped, and so is a press no box
-// took; F4, F3, the pen and its position are kept.
+// Whether the key is F3 or F4 and still held down.
+bool isHeldSuspendKey(int32_t code);
+
+// The end of the frame's own work: what came during it is dropped; what is held, the pen and
+// its position are kept.
 void endFrameInput(uint32_t frameInput);

@@ -1,10 +1,9 @@
 #include "app/KeyPath.h"
 
-#include "app/GameContext.h"
 #include "persist/SettingsRecord.h"
 #include "ui/MenuBar.h"
 
-bool offerKey(int32_t code) {
+bool offerKey(int32_t code, uint8_t& redrawUnderMenu) {
     if (settingsRecord().state == AppState::splash) {
         return false;
     }
@@ -17,7 +16,7 @@ bool offerKey(int32_t code) {
     // drawn over first, as after a tap on another title.
     const Menu* after = bar.openTitle();
     if (bar.activePanel == nullptr && after != nullptr && after != before && before != nullptr) {
-        gameContext().redrawUnderMenu = 1;
+        redrawUnderMenu = 1;
     }
     return true;
 }

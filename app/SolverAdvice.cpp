@@ -1,11 +1,11 @@
 #include "app/SolverAdvice.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "app/KeptPicture.h"
 #include "app/Suspension.h"
 #include "persist/SettingsRecord.h"
-#include "platform/Present.h"
 #include "rules/BoardEvents.h"
 #include "rules/GameBoard.h"
 #include "rules/NamedPile.h"
@@ -13,6 +13,7 @@
 #include "solver/WinningLine.h"
 #include "sound/PlaySound.h"
 #include "ui/FrameHost.h"
+#include "ui/PicturePresented.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void selectPile(GameBoard& game, char pile) {
     game.sourceKind = boardKindOf(pile);
     game.sourceIndex = pileIndexOf(pile);
     frameHost().renderFrame();
-    present();
+    frameHost().queue(std::make_unique<PicturePresented>());
     playSound(SoundId::click, settingsRecord().soundEnabled != 0);
 }
 

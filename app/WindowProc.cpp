@@ -51,13 +51,9 @@ int32_t onFocusLost() {
     return 0;
 }
 
-// A close in the middle of a move would lose what the move leads to, such as a win: it waits.
+// The loop takes messages only between actions, or while a box waits after its action is done
+// and saved: a close loses nothing of what an action leads to.
 int32_t onClose() {
-    GameContext& context = gameContext();
-    if (context.busy > 0) {
-        context.closeHeld = true;
-        return 0;
-    }
     closeGame();
 }
 

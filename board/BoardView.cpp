@@ -1,5 +1,7 @@
 #include "board/BoardView.h"
 
+#include <memory>
+
 #include "board/BoardBackground.h"
 #include "board/BoardTap.h"
 #include "board/CardDrawing.h"
@@ -14,6 +16,7 @@
 #include "rules/GameBoard.h"
 #include "ui/FrameHost.h"
 #include "ui/MessageBox.h"
+#include "ui/Overlay.h"
 
 namespace {
 
@@ -26,6 +29,13 @@ void drawUndoHint(Surface& surface) {
     drawColouredText(bold, surface, 120, 264, "hardware arrows to", 1, kHintColour);
     drawColouredText(bold, surface, 120, 276, "undo or redo moves.", 1, kHintColour);
 }
+
+// Listens for one turn: the loop takes the messages that wait, and it is over.
+class MessagesTaken : public Overlay {
+public:
+    bool listens(uint32_t) const override { return true; }
+    bool step(uint32_t, uint32_t&) override { return false; }
+};
 
 }  // namespace
 
@@ -49,8 +59,9 @@ void BoardView::showMessage(const char* text, const char* title, BoardSound soun
     ShowMessageBox(GetScreenSurface(), text, title, soundIdOf(sound), timeOutMilliseconds);
 }
 
+// The frame loop takes the window's messages at this point of what it plays.
 void BoardView::pumpMessages() {
-    frameHost().pumpMessages();
+    frameHost().queue(std::make_unique<MessagesTaken>());
 }
 
 void BoardView::loadCardFronts() {

@@ -5,8 +5,8 @@
 #include "board/GameView.h"
 
 // The board as the player sees it on the screen, for the one game board. Drawing the current
-// picture and dispatching messages while a move waits are the frame loop's: the view asks the
-// frame host for them.
+// picture is the frame loop's, and so is playing what takes time: the view queues flights, boxes
+// and the look at the messages on the frame host, for the loop to play once the action is done.
 class BoardView : public GameView {
 public:
     BoardView() = default;

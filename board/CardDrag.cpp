@@ -1,13 +1,15 @@
 #include "board/CardDrag.h"
 
+#include <memory>
+
 #include "board/BoardHitTests.h"
 #include "board/CardFlight.h"
-#include "platform/Clock.h"
 #include "platform/Present.h"
 #include "rules/GameBoard.h"
 #include "rules/MoveRules.h"
 #include "rules/PilePositions.h"
 #include "ui/FrameHost.h"
+#include "ui/Overlay.h"
 
 namespace {
 
@@ -152,17 +154,35 @@ bool CardDrag::release(GameBoard& game, Point point) {
 }
 
 // Half a move's flight, drawn as the frames draw the lifted cards; none when flights are off.
-void CardDrag::flyBack(Point from) {
-    int32_t frames = animationFrames() / 2;
-    FrameHost& host = frameHost();
-    for (int32_t t = 1; t <= frames; ++t) {
-        uint32_t start = GetTickCount();
-        lifted_.offset = Point(from.x - from.x * t / frames, from.y - from.y * t / frames);
-        host.renderFrame();
-        present();
-        while (static_cast<int32_t>(GetTickCount() - start) < kFlightFrameMilliseconds) {
-            Sleep(1);
+// The frame loop plays it: each step moves the cards, draws the frame and presents it.
+class CardDrag::FlyBack : public Overlay {
+public:
+    FlyBack(CardDrag& drag, Point from) : drag_(drag), from_(from), frames_(animationFrames() / 2) {}
+
+    bool step(uint32_t now, uint32_t& due) override {
+        if (t_ >= frames_) {
+            drag_.lifted_ = LiftedCards{};
+            return false;
         }
+        ++t_;
+        drag_.lifted_.offset = Point(from_.x - from_.x * t_ / frames_, from_.y - from_.y * t_ / frames_);
+        frameHost().renderFrame();
+        present();
+        due = now + kFlightFrameMilliseconds;
+        return true;
     }
-    lifted_ = LiftedCards{};
+
+    uint32_t expectedMilliseconds() const override {
+        return static_cast<uint32_t>(frames_) * kFlightFrameMilliseconds;
+    }
+
+private:
+    CardDrag& drag_;
+    Point from_;
+    int32_t frames_;
+    int32_t t_ = 0;
+};
+
+void CardDrag::flyBack(Point from) {
+    frameHost().queue(std::make_unique<FlyBack>(*this, from));
 }

@@ -28,6 +28,7 @@ public:
 
 private:
     enum class Phase { idle, pressed, lifted };
+    class FlyBack;
 
     void lift(GameBoard& game);
     // The offset of the stylus from the press, kept so every lifted card stays on the screen.

@@ -1,14 +1,19 @@
 #include "board/CardFlight.h"
 
+#include <memory>
+#include <utility>
+
 #include "board/CardDrawing.h"
 #include "board/CardSprite.h"
 #include "board/CardThemeSet.h"
 #include "graphics/Surface.h"
 #include "persist/SettingsRecord.h"
-#include "platform/Clock.h"
 #include "platform/Present.h"
 #include "rules/Card.h"
 #include "rules/GameBoard.h"
+#include "ui/FrameHost.h"
+#include "ui/Overlay.h"
+#include "ui/SavedPicture.h"
 
 namespace {
 
@@ -28,11 +33,52 @@ void paintSprite(CardSprite& sprite, Card& card) {
     drawCardPicture(card, image, cardThemeSet(), 0, 0, 0, 0);
 }
 
-void waitForFrame(uint32_t start) {
-    while (static_cast<int32_t>(GetTickCount() - start) < kFrameMilliseconds) {
-        Sleep(1);
+CardSprite& sprite() {
+    if (gSprite == nullptr) {
+        gSprite = new CardSprite();
     }
+    return *gSprite;
 }
+
+Point stepPosition(Point from, Point to, int32_t frames, int32_t t) {
+    double f = 1.0 / frames * t;
+    return Point(static_cast<int32_t>(from.x + (to.x - from.x) * f), static_cast<int32_t>(from.y + (to.y - from.y) * f));
+}
+
+// The flight as the frame loop plays it: over the picture it was asked for on, a step every
+// 16 ms, each presented, and the last one waited out as the others.
+class FlightOverlay : public Overlay {
+public:
+    FlightOverlay(SavedPicture picture, Card* card, Point from, Point to, int32_t frames)
+        : picture_(std::move(picture)), card_(card), from_(from), to_(to), frames_(frames) {}
+
+    void open(uint32_t) override {
+        picture_.showOnScreen();
+        paintSprite(sprite(), *card_);
+    }
+
+    bool step(uint32_t now, uint32_t& due) override {
+        if (t_ > frames_) {
+            return false;
+        }
+        Point at = stepPosition(from_, to_, frames_, t_);
+        sprite().drawAt(GetScreenSurface(), at.x, at.y);
+        present();
+        ++t_;
+        due = now + kFrameMilliseconds;
+        return true;
+    }
+
+    uint32_t expectedMilliseconds() const override { return static_cast<uint32_t>(frames_ + 1) * kFrameMilliseconds; }
+
+private:
+    SavedPicture picture_;
+    Card* card_;
+    Point from_;
+    Point to_;
+    int32_t frames_;
+    int32_t t_ = 0;
+};
 
 }  // namespace
 
@@ -46,21 +92,15 @@ void animateCardMove(Card* card, Point from, Point to, int32_t frames) {
     if (card == nullptr || animationFrames() == 0 || frames <= 0) {
         return;
     }
-    if (gSprite == nullptr) {
-        gSprite = new CardSprite();
-    }
-    paintSprite(*gSprite, *card);
-    Surface& screen = GetScreenSurface();
-    double step = 1.0 / frames;
+    // The back buffer is left as the flight leaves it, the card where it landed, for what the
+    // action draws next; the flight itself is played by the frame loop.
+    SavedPicture before = SavedPicture::ofScreen();
+    paintSprite(sprite(), *card);
     for (int32_t t = 0; t <= frames; ++t) {
-        uint32_t start = GetTickCount();
-        double f = step * t;
-        auto y = static_cast<int32_t>(from.y + (to.y - from.y) * f);
-        auto x = static_cast<int32_t>(from.x + (to.x - from.x) * f);
-        gSprite->drawAt(screen, x, y);
-        present();
-        waitForFrame(start);
+        Point at = stepPosition(from, to, frames, t);
+        sprite().drawAt(GetScreenSurface(), at.x, at.y);
     }
+    frameHost().queue(std::make_unique<FlightOverlay>(std::move(before), card, from, to, frames));
 }
 
 void releaseCardSprite() {

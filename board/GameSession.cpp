@@ -6,13 +6,17 @@
 #include "persist/SettingsRecord.h"
 #include "platform/ExitProgram.h"
 #include "sound/PlaySound.h"
+#include "ui/FrameHost.h"
 
 SettingsRecord& GameSession::record() {
     return settingsRecord();
 }
 
+// The clock the action reads is the one it would reach had every flight and sound before it
+// been waited out in its place: the frame loop plays them only once the action is done.
 int32_t GameSession::randomGameNumber() {
-    return chooseRandomGameNumber();
+    FrameHost* host = frameHostIfSet();
+    return host != nullptr ? chooseRandomGameNumber(host->tickAfterQueued()) : chooseRandomGameNumber();
 }
 
 void GameSession::playSound(BoardSound sound) {

@@ -17,6 +17,7 @@
 #include "sound/PlaySound.h"
 #include "ui/AskYesNo.h"
 #include "ui/ClickSound.h"
+#include "ui/MenuBar.h"
 
 namespace {
 
@@ -251,30 +252,41 @@ bool SelectGamePanel::testOk(Point point) {
     if (chosen == settings.gameNumber || chosen == 0) {
         return true;
     }
-    if (!mayLeaveCurrentGame()) {
-        onOpen();
+    if (!mayLeaveCurrentGame(chosen)) {
         return false;
     }
-    settings.gameNumber = chosen;
-    board_.restartGame();
+    dealChosenGame(chosen);
     return true;
 }
 
 // A game with a move that is neither won nor waiting to be dealt is given up only when the
-// player says so; then it counts as lost, and the restart that follows saves it at once. True
-// when the new game may be dealt.
-bool SelectGamePanel::mayLeaveCurrentGame() {
+// player says so; then it counts as lost, and the restart that follows saves it at once. The
+// panel stays open behind the question: Yes deals the chosen game and closes it, No opens it
+// afresh.
+bool SelectGamePanel::mayLeaveCurrentGame(int32_t chosen) {
     SettingsRecord& settings = settings_;
     bool inProgress = settings.state != AppState::dealRequested && settings.state != AppState::won &&
                       settings.noMoveYet == 0;
     if (!inProgress) {
         return true;
     }
-    if (!AskYesNo(GetScreenSurface(), "Do you wish to forfeit your current game?", "Warning!")) {
-        return false;
-    }
-    countGameGivenUp(settings);
-    return true;
+    AskYesNo(GetScreenSurface(), "Do you wish to forfeit your current game?", "Warning!", [this, chosen](bool yes) {
+        if (!yes) {
+            onOpen();
+            return;
+        }
+        countGameGivenUp(settings_);
+        dealChosenGame(chosen);
+        MenuBar& bar = menuBar();
+        bar.activePanel = nullptr;
+        bar.closeAll();
+    });
+    return false;
+}
+
+void SelectGamePanel::dealChosenGame(int32_t chosen) {
+    settings_.gameNumber = chosen;
+    board_.restartGame();
 }
 
 void SelectGamePanel::onOpen() {

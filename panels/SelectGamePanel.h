@@ -67,7 +67,9 @@ private:
     void clearLists();
     // Each list box selects exactly the item that reads as the entered digits, if it has one.
     void resynchroniseLists();
-    bool mayLeaveCurrentGame();
+    // True when the chosen game may be dealt now; otherwise the question decides.
+    bool mayLeaveCurrentGame(int32_t chosen);
+    void dealChosenGame(int32_t chosen);
     void refuse();
 
     SettingsRecord& settings_;

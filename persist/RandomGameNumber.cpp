@@ -10,6 +10,10 @@ int32_t drawRandomGameNumber() {
 }
 
 int32_t chooseRandomGameNumber() {
-    crt::srand(GetTickCount());
+    return chooseRandomGameNumber(GetTickCount());
+}
+
+int32_t chooseRandomGameNumber(uint32_t tick) {
+    crt::srand(tick);
     return drawRandomGameNumber();
 }

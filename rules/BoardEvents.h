@@ -8,8 +8,8 @@
 class Card;
 
 // What the rules cause on the board above them: a card flies, the deal starts, a message is
-// shown, the current picture is drawn and the window's messages are dispatched while a move
-// waits, and the card-fronts sheet is loaded for the first card. What they cause beyond the board is SessionEvents'. The board
+// shown, the current picture is drawn, the window's messages are looked at during the win, and
+// the card-fronts sheet is loaded for the first card. What they cause beyond the board is SessionEvents'. The board
 // view implements it for the screen and the tests' recording view for themselves; with none
 // handed down (the command-line player) nothing is drawn, flown or shown.
 class BoardEvents {
@@ -23,17 +23,18 @@ public:
     // The current application state drawn into the back buffer, as a frame would draw it.
     virtual void redrawBoard() = 0;
 
-    // Flies the card over the picture already in the back buffer; returns once it arrived.
-    // The caller has taken the card off its pile and places it after.
+    // Flies the card over the picture already in the back buffer, leaving it where it lands; the
+    // screen plays the flight once the action is done. The caller has taken the card off its pile
+    // and places it after.
     virtual void flyCard(Card* card, Point from, Point to, int32_t frames) = 0;
 
     // The deal animation of a new game starts from its first card.
     virtual void startDealAnimation() = 0;
 
-    // The game's blocking message box over the current picture.
+    // The game's message box over the current picture, shown once what was asked before it is.
     virtual void showMessage(const char* text, const char* title, BoardSound sound, int32_t timeOutMilliseconds) = 0;
 
-    // Dispatches every waiting window message.
+    // The window's messages are taken at this point of what the action shows.
     virtual void pumpMessages() = 0;
 
     // The first card ever made asks for the card-fronts sheet.

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr uint32_t kPauseMilliseconds = 40;
 const std::u16string kSoundFolder = u"\\Windows";
 
 std::u16string soundPath(const char16_t* name) {
@@ -50,41 +49,60 @@ void loadBuffer(SoundBuffer& buffer, const std::u16string& path) {
     buffer.loaded = 1;
 }
 
-void playFromBuffer(SoundBuffer& buffer, const char16_t* name) {
+void playFromBuffer(SoundBuffer& buffer, const char16_t* name, uint32_t at) {
     if (buffer.loaded == 0) {
         loadBuffer(buffer, soundPath(name));
     }
     if (buffer.loaded != 0) {
-        playWaveBytes(buffer.data, buffer.size);
+        playWaveBytesAt(buffer.data, buffer.size, at);
     } else {
         releaseData(buffer);  // the next request tries the file again
     }
 }
 
+SoundQueue* gQueue = nullptr;
+
 }  // namespace
+
+void setSoundQueue(SoundQueue* queue) {
+    gQueue = queue;
+}
 
 void playSound(SoundId sound, bool enabled) {
     if (!enabled || sound == SoundId::none) {
         return;
     }
-    Sleep(kPauseMilliseconds);
+    if (gQueue != nullptr) {
+        gQueue->queueSound(sound);
+        return;
+    }
+    Sleep(kSoundPauseMilliseconds);
+    bool fanfare = playSoundAt(sound, GetTickCount());
+    startNextSound();
+    while (fanfare && wavePlaying()) {
+        Sleep(kSilenceLookMilliseconds);
+    }
+}
+
+bool playSoundAt(SoundId sound, uint32_t at) {
     switch (sound) {
         case SoundId::click:
-            playFromBuffer(clickSoundBuffer(), u"TarnwickSoftware_ButtonClick.wav");
-            break;
+            playFromBuffer(clickSoundBuffer(), u"TarnwickSoftware_ButtonClick.wav", at);
+            return false;
         case SoundId::card:
-            playFromBuffer(cardSoundBuffer(), u"TarnwickSoftware_Cardflick.wav");
-            break;
+            playFromBuffer(cardSoundBuffer(), u"TarnwickSoftware_Cardflick.wav", at);
+            return false;
         case SoundId::error:
-            playWaveFile(soundPath(u"Default.wav").c_str(), false, true);
-            break;
+            playWaveFileAt(soundPath(u"Default.wav").c_str(), false, true, at);
+            return false;
         case SoundId::gameWon:
-            playWaveFile(soundPath(u"TarnwickSoftware_GameWon.wav").c_str(), true, false);
-            break;
+            playWaveFileAt(soundPath(u"TarnwickSoftware_GameWon.wav").c_str(), true, false, at);
+            return true;
         case SoundId::gameOver:
-            playWaveFile(soundPath(u"TarnwickSoftware_GameOver.wav").c_str(), true, false);
-            break;
+            playWaveFileAt(soundPath(u"TarnwickSoftware_GameOver.wav").c_str(), true, false, at);
+            return true;
         case SoundId::none:
             break;
     }
+    return false;
 }

@@ -1,6 +1,9 @@
 #include "ui/AskYesNo.h"
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "controls/FlatButton.h"
 #include "graphics/Colour.h"
@@ -10,7 +13,9 @@
 #include "platform/KeyCodes.h"
 #include "platform/Present.h"
 #include "ui/BlockingBox.h"
+#include "ui/Overlay.h"
 #include "ui/FrameHost.h"
+#include "ui/SavedPicture.h"
 
 namespace {
 
@@ -42,56 +47,86 @@ Answer answerByKey(FrameHost& host, uint32_t opened) {
     return Answer::none;
 }
 
-// A press already pending when the question opens belongs to what came before and answers
-// nothing; so does the stylus position recorded before it. Only once the player presses again
-// is the latest position, of a press or a release, tested against the buttons.
-bool waitForAnswer(FrameHost& host, uint32_t opened, FlatButton& yes, FlatButton& no) {
-    host.takeStylusPress();
-    bool pressed = false;
-    for (;;) {
-        waitTurn();
-        // A close of the window is held until the question is answered: the safe answer lets it
-        // go on without giving anything up.
-        if (host.closeHeld()) {
-            return false;
-        }
-        Answer keyed = answerByKey(host, opened);
-        if (keyed != Answer::none) {
-            return keyed == Answer::yes;
-        }
-        pressed = host.takeStylusPress() || pressed;
-        if (!pressed) {
-            continue;
-        }
-        Point at = host.stylusPosition();
-        if (yes.contains(at)) {
-            return true;
-        }
-        if (no.contains(at)) {
-            return false;
-        }
+// The question as the frame loop plays it. A press from before it opened answers nothing; once
+// the player presses again, each press or release after it is tested against the buttons.
+class QuestionOverlay : public Overlay {
+public:
+    QuestionOverlay(int32_t bottom, std::function<void(bool)> answered)
+        : yes_(60, 20, "Yes", 52, bottom - 28, &GetBoldFont(), 2, kFaceColour, kWhite, kDarkEdge, kBlack),
+          no_(60, 20, "No", 128, bottom - 28, &GetBoldFont(), 2, kFaceColour, kWhite, kDarkEdge, kBlack),
+          answered_(std::move(answered)) {}
+
+    // Its buttons drawn, the picture is the one it shows.
+    void drawButtons(Surface& surface) {
+        yes_.draw(surface);
+        no_.draw(surface);
+        picture_ = SavedPicture::ofScreen();
     }
-}
+
+    void open(uint32_t) override {
+        opened_ = frameHost().lastInputSerial();
+        seen_ = opened_;
+        picture_.showOnScreen();
+        present();
+    }
+
+    bool listens(uint32_t) const override { return answer_ == Answer::none; }
+
+    bool step(uint32_t now, uint32_t& due) override {
+        FrameHost& host = frameHost();
+        if (answer_ != Answer::none) {
+            host.dropInputAfter(opened_);
+            answered_(answer_ == Answer::yes);
+            return false;
+        }
+        answer_ = answerByKey(host, opened_);
+        if (answer_ == Answer::none) {
+            answer_ = answerByStylus(host);
+        }
+        // Seen a turn after it came, as the question's own waits looked.
+        due = answer_ != Answer::none ? now + 1 : now + kIdleMilliseconds;
+        return true;
+    }
+
+private:
+    static constexpr uint32_t kIdleMilliseconds = 3600000;
+
+    Answer answerByStylus(FrameHost& host) {
+        uint32_t at = 0;
+        bool press = false;
+        Point where(0, 0);
+        while (host.stylusAfter(seen_, at, press, where)) {
+            seen_ = at;
+            pressed_ = pressed_ || press;
+            if (pressed_ && yes_.contains(where)) {
+                return Answer::yes;
+            }
+            if (pressed_ && no_.contains(where)) {
+                return Answer::no;
+            }
+        }
+        return Answer::none;
+    }
+
+    SavedPicture picture_;
+    FlatButton yes_;
+    FlatButton no_;
+    std::function<void(bool)> answered_;
+    Answer answer_ = Answer::none;
+    uint32_t opened_ = 0;
+    uint32_t seen_ = 0;
+    bool pressed_ = false;
+};
 
 }  // namespace
 
 // Nothing that came while the question was up acts after it is answered.
-bool AskYesNo(Surface& surface, const char* text, const char* title) {
+void AskYesNo(Surface& surface, const char* text, const char* title, std::function<void(bool)> answered) {
     std::string copy = text != nullptr ? text : "";
     GVector<char*> lines = wrapBoxText(copy, GetPlainFont());
     int32_t bottom = boxBottom(GetPlainFont(), lines.iSize);
     drawQuestion(surface, lines, title != nullptr ? title : "", bottom);
-
-    Font* bold = &GetBoldFont();
-    FlatButton yes(60, 20, "Yes", 52, bottom - 28, bold, 2, kFaceColour, kWhite, kDarkEdge, kBlack);
-    FlatButton no(60, 20, "No", 128, bottom - 28, bold, 2, kFaceColour, kWhite, kDarkEdge, kBlack);
-    yes.draw(surface);
-    no.draw(surface);
-    FrameHost& host = frameHost();
-    uint32_t opened = host.lastInputSerial();
-    host.pumpMessages();
-    present();
-    bool answer = waitForAnswer(host, opened, yes, no);
-    host.dropInputAfter(opened);
-    return answer;
+    auto question = std::make_unique<QuestionOverlay>(bottom, std::move(answered));
+    question->drawButtons(surface);
+    frameHost().queue(std::move(question));
 }

@@ -2,8 +2,6 @@
 
 #include "graphics/Font.h"
 #include "graphics/Text.h"
-#include "platform/Clock.h"
-#include "ui/FrameHost.h"
 
 namespace {
 
@@ -19,9 +17,4 @@ GVector<char*> wrapBoxText(std::string& copy, const Font& font) {
 
 int32_t boxBottom(const Font& font, int32_t lines) {
     return (font.height + kLineGap) * (lines - 1) + kOneLineBottom;
-}
-
-void waitTurn() {
-    frameHost().pumpMessages();
-    Sleep(1);
 }

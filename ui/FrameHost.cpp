@@ -18,3 +18,7 @@ FrameHost& frameHost() {
     }
     return *gHost;
 }
+
+FrameHost* frameHostIfSet() {
+    return gHost;
+}

@@ -1,6 +1,8 @@
 #include "ui/MessageBox.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "foundation/GVector.h"
 #include "graphics/Colour.h"
@@ -9,12 +11,13 @@
 #include "graphics/Primitives.h"
 #include "graphics/Text.h"
 #include "persist/SettingsRecord.h"
-#include "platform/Clock.h"
 #include "platform/KeyCodes.h"
 #include "platform/Present.h"
+#include "platform/Sound.h"
 #include "sound/PlaySound.h"
 #include "ui/BlockingBox.h"
 #include "ui/FrameHost.h"
+#include "ui/SavedPicture.h"
 
 namespace {
 
@@ -35,12 +38,9 @@ void drawBox(Surface& surface, const GVector<char*>& lines, const char* title) {
 }
 
 // The sound is only looked up when there is one, so the box works before the settings exist.
-void playBoxSound(SoundId sound) {
-    if (sound == SoundId::none) {
-        return;
-    }
+bool isHeard(SoundId sound) {
     SettingsRecord* settings = settingsRecordIfMade();
-    playSound(sound, settings != nullptr && settings->soundEnabled != 0);
+    return sound != SoundId::none && settings != nullptr && settings->soundEnabled != 0;
 }
 
 // Enter or Escape typed since the box opened; the other keys typed meanwhile are dropped as
@@ -54,22 +54,88 @@ bool dismissedByKey(FrameHost& host, uint32_t opened) {
     return false;
 }
 
-// A press still pending from before the box does not close it, nor do more presses that
-// follow it at once.
-void waitForDismissal(FrameHost& host, uint32_t shown, uint32_t opened, int32_t timeOutMilliseconds) {
-    auto timedOut = [&] { return static_cast<int32_t>(GetTickCount() - shown) >= timeOutMilliseconds; };
-    if (host.takeStylusPress()) {
-        do {
-            waitTurn();
-        } while (host.takeStylusPress() && !timedOut());
-    }
-    while (!timedOut() && !host.closeHeld()) {
-        waitTurn();
-        if (host.takeStylusPress() || dismissedByKey(host, opened)) {
-            return;
+// A press that came since the box opened; one from before it does not close it.
+bool dismissedByPress(FrameHost& host, uint32_t opened) {
+    uint32_t at = 0;
+    bool press = false;
+    Point where(0, 0);
+    for (uint32_t after = opened; host.stylusAfter(after, at, press, where); after = at) {
+        if (press) {
+            return true;
         }
     }
+    return false;
 }
+
+bool hasCome(uint32_t now, uint32_t tick) {
+    return static_cast<int32_t>(now - tick) >= 0;
+}
+
+// The box as the frame loop plays it: its picture presented, its sound after the pause, then the
+// wait for a tap, Enter or Escape, or the time-out, counted from when it was shown. The player's
+// answer is seen a turn after it came, a millisecond later, as the box's own waits looked.
+class MessageBoxOverlay : public Overlay {
+public:
+    // A sound it plays is asked for ahead as the box is, to start once the box has been up for
+    // the sound's pause.
+    MessageBoxOverlay(SavedPicture picture, bool heard, bool fanfare, int32_t timeOut)
+        : picture_(std::move(picture)), heard_(heard), fanfare_(fanfare), timeOut_(timeOut) {}
+
+    void open(uint32_t now) override {
+        FrameHost& host = frameHost();
+        shown_ = now;
+        opened_ = host.lastInputSerial();
+        picture_.showOnScreen();
+        present();
+        phase_ = heard_ ? Phase::pause : Phase::waiting;
+    }
+
+    bool listens(uint32_t now) const override { return phase_ == Phase::waiting && !timedOut(now); }
+
+    bool step(uint32_t now, uint32_t& due) override {
+        if (phase_ == Phase::pause) {
+            if (!hasCome(now, shown_ + kSoundPauseMilliseconds)) {
+                due = shown_ + kSoundPauseMilliseconds;
+                return true;
+            }
+            startNextSound();
+            phase_ = fanfare_ ? Phase::fanfare : Phase::waiting;
+        }
+        // A fanfare is heard to its end before the box takes the player's answer.
+        if (phase_ == Phase::fanfare) {
+            if (wavePlaying()) {
+                due = now + kSilenceLookMilliseconds;
+                return true;
+            }
+            phase_ = Phase::waiting;
+        }
+        FrameHost& host = frameHost();
+        if (phase_ == Phase::dismissed || timedOut(now)) {
+            host.dropInputAfter(opened_);
+            return false;
+        }
+        if (dismissedByPress(host, opened_) || dismissedByKey(host, opened_)) {
+            phase_ = Phase::dismissed;
+            due = now + 1;
+            return true;
+        }
+        due = shown_ + static_cast<uint32_t>(timeOut_);
+        return true;
+    }
+
+private:
+    enum class Phase { pause, fanfare, waiting, dismissed };
+
+    bool timedOut(uint32_t now) const { return static_cast<int32_t>(now - shown_) >= timeOut_; }
+
+    SavedPicture picture_;
+    bool heard_;
+    bool fanfare_;
+    int32_t timeOut_;
+    Phase phase_ = Phase::waiting;
+    uint32_t shown_ = 0;
+    uint32_t opened_ = 0;
+};
 
 }  // namespace
 
@@ -78,12 +144,8 @@ void ShowMessageBox(Surface& surface, const char* text, const char* title, Sound
     std::string copy = text != nullptr ? text : "";
     GVector<char*> lines = wrapBoxText(copy, GetBoldFont());
     drawBox(surface, lines, title != nullptr ? title : "");
-
-    uint32_t shown = GetTickCount();
     FrameHost& host = frameHost();
-    uint32_t opened = host.lastInputSerial();
-    present();
-    playBoxSound(sound);
-    waitForDismissal(host, shown, opened, timeOutMilliseconds);
-    host.dropInputAfter(opened);
+    bool heard = isHeard(sound);
+    bool fanfare = heard && playSoundAt(sound, host.tickAfterQueued() + kSoundPauseMilliseconds);
+    host.queue(std::make_unique<MessageBoxOverlay>(SavedPicture::ofScreen(), heard, fanfare, timeOutMilliseconds));
 }

@@ -6,8 +6,8 @@
 
 class Surface;
 
-// A blocking box over the current picture with a title, a wrapped message and an optional
-// sound; it returns when the player touches the screen, presses Enter or Escape, or the time
-// has passed.
+// A box over the current picture with a title, a wrapped message and an optional sound, drawn
+// at once and played by the frame loop when what was asked before it is done: it stays until
+// the player touches the screen, presses Enter or Escape, or the time has passed.
 void ShowMessageBox(Surface& surface, const char* text, const char* title, SoundId sound,
                     int32_t timeOutMilliseconds);

@@ -13,13 +13,17 @@ uint32_t gLength = 100;
 uint32_t gPlayingUntil = 0;
 bool gPlaying = false;
 
-bool isPlaying() {
-    return gPlaying && static_cast<int32_t>(GetTickCount() - gPlayingUntil) < 0;
+bool isPlayingAt(uint32_t tick) {
+    return gPlaying && static_cast<int32_t>(tick - gPlayingUntil) < 0;
 }
 
-void startPlaying() {
+bool isPlaying() {
+    return isPlayingAt(GetTickCount());
+}
+
+void startPlayingAt(uint32_t tick) {
     gPlaying = true;
-    gPlayingUntil = GetTickCount() + gLength;
+    gPlayingUntil = tick + gLength;
 }
 
 bool fileExists(const char16_t* devicePath) {
@@ -30,24 +34,37 @@ bool fileExists(const char16_t* devicePath) {
 
 }  // namespace
 
-void playWaveBytes(const uint8_t* bytes, uint32_t size) {
-    bool dropped = isPlaying();
-    gSounds.push_back({"bytes", "", size, GetTickCount(), dropped ? "dropped" : "played"});
+// A sound asked for ahead is recorded as it is asked for, at the tick it starts, and judged
+// against what plays then.
+void playWaveBytesAt(const uint8_t* bytes, uint32_t size, uint32_t at) {
+    bool dropped = isPlayingAt(at);
+    gSounds.push_back({"bytes", "", size, at, dropped ? "dropped" : "played"});
     if (!dropped && bytes != nullptr) {
-        startPlaying();
+        startPlayingAt(at);
     }
 }
 
-void playWaveFile(const char16_t* devicePath, bool synchronous, bool allowDefault) {
+void playWaveFileAt(const char16_t* devicePath, bool synchronous, bool allowDefault, uint32_t at) {
     bool exists = fileExists(devicePath);
     const char* what = exists ? "played" : allowDefault ? "default" : "silent";
-    gSounds.push_back({synchronous ? "file sync" : "file", narrowText(devicePath), 0, GetTickCount(), what});
+    gSounds.push_back({synchronous ? "file sync" : "file", narrowText(devicePath), 0, at, what});
     if (exists || allowDefault) {
-        startPlaying();
-        if (synchronous) {
-            Sleep(gLength);
-        }
+        startPlayingAt(at);
     }
+}
+
+void startNextSound() {}
+
+void playWaveBytes(const uint8_t* bytes, uint32_t size) {
+    playWaveBytesAt(bytes, size, GetTickCount());
+}
+
+void playWaveFile(const char16_t* devicePath, bool synchronous, bool allowDefault) {
+    playWaveFileAt(devicePath, synchronous, allowDefault, GetTickCount());
+}
+
+bool wavePlaying() {
+    return isPlaying();
 }
 
 void stopSound() {

@@ -112,12 +112,13 @@ void queueSamples(const std::vector<uint8_t>& samples) {
     }
 }
 
-// An empty queue is not yet silence: the device still plays the buffer it holds.
-void waitUntilSilent() {
-    while (isPlaying()) {
-        SDL_Delay(5);
-    }
-    SDL_Delay(static_cast<Uint32>(1000 * gDeviceFormat.samples / gDeviceFormat.freq) + 1);
+// An empty queue is not yet silence: the device still plays the buffer it holds, for this long
+// after the queue was last seen holding samples.
+bool gTailPlaying = false;
+Uint32 gSilentAt = 0;
+
+Uint32 deviceBufferMilliseconds() {
+    return static_cast<Uint32>(1000 * gDeviceFormat.samples / gDeviceFormat.freq) + 1;
 }
 
 // The audio back ends write their own errors to standard error when a machine has no sound
@@ -228,9 +229,20 @@ void playWaveFile(const char16_t* devicePath, bool synchronous, bool allowDefaul
     // A sound played from its file takes over from whatever was playing.
     SDL_ClearQueuedAudio(gDevice);
     queueSamples(samples);
-    if (synchronous) {
-        waitUntilSilent();
+    (void)synchronous;  // the caller waits it out
+}
+
+bool wavePlaying() {
+    if (!gHasSound) {
+        return false;
     }
+    if (isPlaying()) {
+        gTailPlaying = true;
+        gSilentAt = SDL_GetTicks() + deviceBufferMilliseconds();
+        return true;
+    }
+    gTailPlaying = gTailPlaying && static_cast<int32_t>(SDL_GetTicks() - gSilentAt) < 0;
+    return gTailPlaying;
 }
 
 void stopSound() {

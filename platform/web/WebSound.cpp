@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr uint32_t kWaitStepMilliseconds = 5;
-
 // How the page plays a sound: beside none, over whatever plays, or the platform's own tone.
 enum class PlayMode : int { unlessPlaying = 0, takeOver = 1, defaultTone = 2 };
 
@@ -34,16 +32,18 @@ void playWaveBytes(const uint8_t* bytes, uint32_t size) {
     }
 }
 
-// A sound played from its file takes over from whatever was playing.
-void playWaveFile(const char16_t* devicePath, bool synchronous, bool allowDefault) {
+// A sound played from its file takes over from whatever was playing; one played synchronously
+// is waited out by the caller.
+void playWaveFile(const char16_t* devicePath, bool, bool allowDefault) {
     std::vector<uint8_t> file = readWholeFile(devicePath);
     bool played = !file.empty() && play(file, PlayMode::takeOver);
     if (!played && allowDefault) {
-        played = play({}, PlayMode::defaultTone);
+        play({}, PlayMode::defaultTone);
     }
-    while (played && synchronous && soundPlaying() != 0) {
-        Sleep(kWaitStepMilliseconds);
-    }
+}
+
+bool wavePlaying() {
+    return soundPlaying() != 0;
 }
 
 void stopSound() {

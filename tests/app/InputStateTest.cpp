@@ -32,11 +32,15 @@ TEST_F(Input, KeysAndTheStylusWaitInOneQueueInOrderEachAtItsOwnPosition) {
     windowProc(msg::keyDown, 0x0001FFFF, 0);  // the code is the low half, taken as signed
     windowProc(msg::leftButtonUp, 0, packPosition(50, 60));
     windowProc(msg::keyDown, 37, 0);
-    const InputState& input = inputState();
-    EXPECT_FALSE(input.penDown);
-    EXPECT_EQ(input.stylusX, 50);  // the boxes read the stylus where it last went down or up
-    EXPECT_TRUE(takeStylusPress());
-    EXPECT_FALSE(takeStylusPress());
+    uint32_t at = 0;
+    bool press = false;
+    Point where(0, 0);
+    ASSERT_TRUE(stylusAfter(0, at, press, where));  // a box reads the first press after it opened
+    EXPECT_TRUE(press);
+    EXPECT_EQ(where.x, 10);
+    ASSERT_TRUE(stylusAfter(at, at, press, where));
+    EXPECT_FALSE(press);
+    EXPECT_EQ(where.y, 60);
     struct Expected {
         InputKind kind;
         int32_t code, x, y;
@@ -117,20 +121,19 @@ TEST_F(Input, ABoxTakesOnlyTheKeysThatCameAfterItOpenedAndDropsTheRestWhenItClos
     EXPECT_EQ(events[2].y, 0xFFFF);
 }
 
-TEST_F(Input, F3AndF4HoldOnlyWhileDownAndSurviveTheEndOfFrame) {
-    uint32_t frameInput = lastInputSerial();
+// F3 and F4 wait in the queue as every key does, and are held only while down.
+TEST_F(Input, F3AndF4AreHeldOnlyWhileDown) {
     windowProc(msg::keyDown, 115, 0);
     windowProc(msg::keyDown, 114, 0);
     windowProc(msg::keyDown, 37, 0);
-    endFrameInput(frameInput);
-    EXPECT_TRUE(waiting().empty());
-    EXPECT_TRUE(inputState().suspendCommandF4);
-    EXPECT_TRUE(inputState().suspendCommandF3);
+    EXPECT_EQ(waiting().size(), 3u);
+    EXPECT_TRUE(isHeldSuspendKey(115));
+    EXPECT_TRUE(isHeldSuspendKey(114));
+    EXPECT_FALSE(isHeldSuspendKey(37));
     windowProc(msg::keyUp, 115, 0);
     windowProc(msg::keyUp, 37, 0);
-    EXPECT_FALSE(takeSuspendF4());
-    EXPECT_TRUE(takeSuspendF3());
-    EXPECT_FALSE(takeSuspendF3());
+    EXPECT_FALSE(isHeldSuspendKey(115));
+    EXPECT_TRUE(isHeldSuspendKey(114));
 }
 
 TEST_F(Input, Key223SuspendsAtOnceAndWaitsForNoFrame) {
@@ -142,22 +145,18 @@ TEST_F(Input, Key223SuspendsAtOnceAndWaitsForNoFrame) {
 
 TEST_F(Input, PositionsOffTheScreenArriveAsLargeNumbers) {
     windowProc(msg::leftButtonUp, 0, packPosition(-1, -3));
-    EXPECT_EQ(inputState().stylusX, 65535);
-    EXPECT_EQ(inputState().stylusY, 65533);
     std::vector<InputEvent> events = waiting();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].x, 65535);
     EXPECT_EQ(events[0].y, 65533);
 }
 
-TEST_F(Input, TheEndOfFrameDropsWhatCameDuringItsWorkAndThePendingPress) {
+TEST_F(Input, TheEndOfFrameDropsWhatCameDuringItsWork) {
     windowProc(msg::keyDown, 37, 0);
     uint32_t frameInput = lastInputSerial();
     windowProc(msg::leftButtonDown, 1, packPosition(1, 2));
     windowProc(msg::keyDown, 38, 0);
     endFrameInput(frameInput);
-    EXPECT_FALSE(takeStylusPress());
-    EXPECT_TRUE(inputState().penDown);
     std::vector<InputEvent> events = waiting();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].code, 37);  // one the frame did not reach waits for the next

@@ -116,10 +116,9 @@ TEST_F(Loop, AMenuThatStaysOpenGetsExactlyOneFrameOfTheBoardBeneathIt) {
     onStylusUp(gameBoard(), Point(8, 9));
     EXPECT_EQ(gameContext().redrawUnderMenu, 1);
     fake::clearCalls();
-    Surface& screen = GetScreenSurface();
-    renderFrame(gameBoard(), screen);
-    renderFrame(gameBoard(), screen);
-    renderFrame(gameBoard(), screen);
+    drawFrame(gameBoard());
+    drawFrame(gameBoard());
+    drawFrame(gameBoard());
     EXPECT_EQ(fake::calls(), (Calls{"drawBoardInPlay", "menuBar.draw", "menuBar.draw"}));
 }
 
@@ -127,12 +126,11 @@ TEST_F(Loop, InStateTwoTheRedrawUnderAMenuDrawsNothingAndTheDealWaits) {
     settings().state = AppState::dealRequested;
     gameContext().redrawUnderMenu = 1;
     fake::controls().menuOpen = true;
-    Surface& screen = GetScreenSurface();
-    renderFrame(gameBoard(), screen);
+    drawFrame(gameBoard());
     EXPECT_TRUE(fake::calls().empty());
-    renderFrame(gameBoard(), screen);
+    drawFrame(gameBoard());
     fake::controls().menuOpen = false;
-    renderFrame(gameBoard(), screen);
+    drawFrame(gameBoard());
     EXPECT_EQ(fake::calls(), (Calls{"menuBar.draw", "drawBoard", "startDealAnimation"}));
 }
 
@@ -149,6 +147,22 @@ TEST_F(Loop, EachStateDrawsItsOwnPicture) {
     fake::clearCalls();
     renderFrame(gameBoard(), screen);
     EXPECT_TRUE(fake::calls().empty());
+}
+
+// Drawing only draws: the deal asked for, the end of a deal and the splash's time-out are the
+// frame's state changes around its drawing, never the drawing's.
+TEST_F(Loop, DrawingTheFrameChangesNoState) {
+    Surface& screen = GetScreenSurface();
+    gameBoard().startTime = now() - 5000;  // the splash's time is long up
+    fake::controls().dealFinished = true;
+    for (AppState state : {AppState::splash, AppState::dealRequested, AppState::dealing}) {
+        settings().state = state;
+        renderFrame(gameBoard(), screen);
+        EXPECT_EQ(settings().state, state) << static_cast<uint32_t>(state);
+    }
+    settings().state = AppState::dealing;
+    drawFrame(gameBoard());  // the frame itself ends the finished deal
+    EXPECT_EQ(settings().state, AppState::playing);
 }
 
 }  // namespace

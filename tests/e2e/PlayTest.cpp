@@ -450,3 +450,30 @@ TEST_F(Play, ABoxShownOnAnIdleBoardIsGoneInTheNextFrame) {
     runFrame();
     EXPECT_EQ(std::vector<uint16_t>(GetScreenSurface().pixels, GetScreenSurface().pixels + 240 * 320), board);
 }
+
+namespace {
+
+// A turn of the loop runs what is due and returns: the clock moves only between turns, while the
+// loop waits for the tick the turn named. The last card's flight, the win and its box all play so.
+TEST_F(Play, ATurnOfTheLoopNeverWaitsAndNamesWhenItIsNextDue) {
+    oneCardFromTheWin();
+    uint32_t now = GetTickCount();
+    Point home = inside(homecellPosition(gameBoard(), 3));
+    headless::scheduleStylusDown(now + 1, home.x, home.y);
+    headless::scheduleStylusUp(now + 2, home.x, home.y);
+    int presents = headless::presentCount();
+    int turnsAhead = 0;
+    for (int turn = 0; turn < 2000 && !(settingsRecord().state == AppState::won && loopTakesMessages()); ++turn) {
+        uint32_t before = GetTickCount();
+        uint32_t due = runLoopTurn();
+        ASSERT_EQ(GetTickCount(), before) << "turn " << turn;
+        turnsAhead += static_cast<int32_t>(due - before) > 0 ? 1 : 0;
+        waitForTurn(due);
+    }
+    EXPECT_EQ(settingsRecord().state, AppState::won);
+    EXPECT_TRUE(winIsStored());
+    EXPECT_GT(headless::presentCount(), presents + 5);  // the flight's frames and the box
+    EXPECT_GT(turnsAhead, 5);
+}
+
+}  // namespace

@@ -97,6 +97,8 @@ protected:
         context = new GameContext(std::make_unique<ThreadSearch>());
         ASSERT_TRUE(openProgram());
         ASSERT_TRUE(beginMainLoop());
+        // A box start-up shows is over before the run's input comes.
+        finishTurnsUnderWay();
     }
 
     void keep(const std::string& name, const std::string& bytes) const { root_.write(name, bytes); }

@@ -27,7 +27,17 @@ protected:
         headless::scheduleStylusUp(start_ + after + 50, x, y);
     }
 
-    bool ask(const char* text = kOneLine) { return AskYesNo(GetScreenSurface(), text, "Select Game"); }
+    bool ask(const char* text = kOneLine) {
+        bool answer = false;
+        bool answered = false;
+        AskYesNo(GetScreenSurface(), text, "Select Game", [&](bool yes) {
+            answer = yes;
+            answered = true;
+        });
+        host_.playQueued();
+        EXPECT_TRUE(answered);
+        return answer;
+    }
     uint32_t waited() const { return GetTickCount() - start_; }
 };
 
@@ -83,9 +93,7 @@ TEST_F(Question, APressOnTheButtonAnswersAtOnce) {
 
 // The press that opened the question lies where the stylus was before; it answers nothing.
 TEST_F(Question, APressFromBeforeTheQuestionIsNoAnswer) {
-    host_.pressPending = true;
-    host_.x = 60;
-    host_.y = 185;
+    host_.events.push_back({ScriptedFrameHost::Event::Kind::press, 0, Point(60, 185)});
     tapAt(300, 150, 185);
     EXPECT_FALSE(ask());
     EXPECT_GE(waited(), 300u);
@@ -127,18 +135,9 @@ TEST_F(Question, TheFirstAnswerKeyAnswersAndNothingTypedWhileItWasUpIsLeft) {
     }
     headless::scheduleKeyDown(start_ + 100, key::up);
     EXPECT_FALSE(ask());
-    for (int32_t left : host_.keysDown) {
-        EXPECT_EQ(left, 0);
+    for (const auto& left : host_.events) {
+        EXPECT_EQ(left.kind, ScriptedFrameHost::Event::Kind::dropped);
     }
-}
-
-// A close of the window while the question waits is held, and the question gives the answer
-// that gives nothing up.
-TEST_F(Question, ACloseWhileItWaitsAnswersNo) {
-    headless::scheduleMessage(start_ + 100, msg::close, 0, 0);
-    EXPECT_FALSE(ask());
-    EXPECT_TRUE(host_.closeHeld());
-    EXPECT_LE(waited(), 102u);
 }
 
 }  // namespace

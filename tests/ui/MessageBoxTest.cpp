@@ -15,6 +15,7 @@ class MessageBox : public BlockingBoxTest {
 protected:
     uint32_t show(const char* text, int32_t sound = 0, int32_t timeOut = 2000) {
         ShowMessageBox(GetScreenSurface(), text, "Game Over", static_cast<SoundId>(sound), timeOut);
+        host_.playQueued();
         return GetTickCount() - start_;
     }
 };
@@ -65,8 +66,20 @@ TEST_F(MessageBox, EnterOrEscapeClosesItAtOnceAndAKeyFromBeforeItDoesNot) {
 }
 
 TEST_F(MessageBox, APressAlreadyPendingDoesNotCloseIt) {
-    host_.pressPending = true;
+    host_.events.push_back({ScriptedFrameHost::Event::Kind::press, 0, Point(10, 10)});
     EXPECT_GE(show("You Won!"), 2000u);
+}
+
+// The fanfare is heard to its end, after its pause, before the box takes a tap; the time-out
+// counts from when the box was shown.
+TEST_F(MessageBox, ATapDuringItsFanfareClosesItOnlyOnceTheFanfareHasEnded) {
+    test::makeSettingsRecord(6);
+    headless::setSoundLength(300);
+    headless::scheduleStylusDown(start_ + 100, 10, 10);
+    EXPECT_EQ(show("You Won!", 6), 341u);
+    headless::setSoundLength(3000);
+    start_ = GetTickCount();
+    EXPECT_EQ(show("You Won!", 6), 3040u);
 }
 
 TEST_F(MessageBox, PlaysItsSoundOnlyWhenSoundIsOn) {

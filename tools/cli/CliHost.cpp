@@ -44,4 +44,14 @@ void playWaveBytes(const uint8_t*, uint32_t) {}
 
 void playWaveFile(const char16_t*, bool, bool) {}
 
+bool wavePlaying() {
+    return false;
+}
+
+void playWaveBytesAt(const uint8_t*, uint32_t, uint32_t) {}
+
+void playWaveFileAt(const char16_t*, bool, bool, uint32_t) {}
+
+void startNextSound() {}
+
 void stopSound() {}
