@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 class GameBoard;
@@ -42,5 +43,13 @@ public:
     virtual bool searching() const = 0;
 };
 
+// What the advice tells the frame loop and asks of it: the board changed without input (a hint's
+// halo, a play-out's tap, the way back), so the kept picture is drawn again; and whether the game
+// is put away, when a play-out waits. Either may be left empty.
+struct AdviceLoop {
+    std::function<void()> boardChangedWithoutInput;
+    std::function<bool()> suspended;
+};
+
 // The solver's advice over the search service, which it keeps.
-std::unique_ptr<Advice> makeAdvice(std::unique_ptr<SearchService> search);
+std::unique_ptr<Advice> makeAdvice(std::unique_ptr<SearchService> search, AdviceLoop loop = {});

@@ -12,6 +12,3 @@ void beginPlayFromSplash(GameContext& context);
 // The deal has shown every card: play begins.
 void finishDeal(GameContext& context);
 
-// The frame loop's forms, over the context being run (app/GameContext.cpp).
-void beginPlayFromSplash();
-void finishDeal();

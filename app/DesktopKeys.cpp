@@ -2,6 +2,7 @@
 
 #include "app/Advice.h"
 #include "app/AppStates.h"
+#include "app/GameContext.h"
 #include "persist/SettingsRecord.h"
 #include "platform/KeyCodes.h"
 #include "rules/GameBoard.h"
@@ -28,43 +29,44 @@ bool boardInView() {
 
 // As a tap on the pile: during the deal it shows the whole deal at once; once the game is
 // won it does nothing, so a stray key never deals the next game.
-void actOnPileKey(GameBoard& game, char pile) {
+void actOnPileKey(GameContext& context, GameBoard& game, char pile) {
     SettingsRecord& settings = settingsRecord();
     if (settings.state == AppState::dealing) {
-        finishDeal();
+        finishDeal(context);
     } else if (settings.state == AppState::playing) {
         tapNamedPile(game, pile);
     }
 }
 
 // The questions are about a game in play; during the deal they show the whole deal first.
-bool readyForQuestions() {
+bool readyForQuestions(GameContext& context) {
     SettingsRecord& settings = settingsRecord();
     if (settings.state == AppState::dealing) {
-        finishDeal();
+        finishDeal(context);
     }
     return settings.state == AppState::playing;
 }
 
 }  // namespace
 
-void actOnDesktopKey(Advice* advice, GameBoard& game, int32_t code) {
+void actOnDesktopKey(GameContext& context, GameBoard& game, int32_t code) {
+    Advice* advice = context.advice.get();
     if (!boardInView()) {
         return;
     }
     if (char pile = pileNamedBy(code)) {
-        actOnPileKey(game, pile);
+        actOnPileKey(context, game, pile);
     }
-    if (advice != nullptr && code == key::f1 && readyForQuestions()) {
+    if (advice != nullptr && code == key::f1 && readyForQuestions(context)) {
         advice->askWhetherWinnable(game);
     }
-    if (advice != nullptr && code == key::f2 && readyForQuestions()) {
+    if (advice != nullptr && code == key::f2 && readyForQuestions(context)) {
         advice->askForHint(game);
     }
-    if (advice != nullptr && code == key::f5 && readyForQuestions()) {
+    if (advice != nullptr && code == key::f5 && readyForQuestions(context)) {
         advice->playItOut(game);
     }
-    if (advice != nullptr && code == key::f6 && readyForQuestions()) {
+    if (advice != nullptr && code == key::f6 && readyForQuestions(context)) {
         advice->backToWinnable(game);
     }
 }

@@ -29,7 +29,7 @@ bool openProgram() {
     if (!openDisplay() || !openInput()) {
         FatalErrorBox("Could not open display. Please close other applications first.");
     }
-    resetInputState(defaultKeys());
+    resetInputState(gameContext().input, defaultKeys());
     crt::srand(GetTickCount());
     return true;
 }

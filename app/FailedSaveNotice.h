@@ -9,4 +9,3 @@ class GameContext;
 void showFailedSaveOnce(GameContext& context);
 
 // The frame loop's form, over the context being run (app/GameContext.cpp).
-void showFailedSaveOnce();

@@ -48,15 +48,15 @@ void deliverStylus(FrameLoop& loop, GameContext& context, GameBoard& game, const
     Point at(event.x, event.y);
     if (event.kind == InputKind::press && penTracking == 0) {
         penTracking = 1;
-        noteInput();
+        noteInput(context);
         menuBar().byFinger = event.byFinger;
         loop.stylusDown(at);
     } else if (event.kind == InputKind::release && penTracking == 1) {
         penTracking = 0;
-        noteInput();
+        noteInput(context);
         loop.stylusUp(game, at, event.time);
     } else if (event.kind == InputKind::move && penTracking == 1) {
-        noteInput();
+        noteInput(context);
         loop.stylusMove(at);
     }
 }
@@ -69,10 +69,10 @@ bool isTheFramesStylus(const GameContext& context, const InputEvent& event) {
 }
 
 // Movements that came one after another are one: the stylus is where the last one put it.
-InputEvent latestMove(InputEvent move, uint32_t frameInput) {
-    for (InputEvent next; takeInputUpTo(frameInput, next);) {
+InputEvent latestMove(InputState& input, InputEvent move, uint32_t frameInput) {
+    for (InputEvent next; takeInputUpTo(input, frameInput, next);) {
         if (next.kind != InputKind::move) {
-            putInputBack(next);
+            putInputBack(input, next);
             break;
         }
         move = next;
@@ -96,9 +96,9 @@ void sayGoodbye(GameContext& context) {
 }
 
 // The restart key is a way out of the splash too, and takes the theme's tint with it.
-void restartGame(GameBoard& game) {
+void restartGame(GameContext& context, GameBoard& game) {
     if (settingsRecord().state == AppState::splash) {
-        beginPlayFromSplash();
+        beginPlayFromSplash(context);
     }
     game.newGame(true);
     saveGameData(settingsRecord());
@@ -106,7 +106,7 @@ void restartGame(GameBoard& game) {
 
 // The handheld's buttons. Every comparison is made, so a code stored twice acts for both.
 void actOnHandheldKey(GameContext& context, GameBoard& game, int32_t code) {
-    const InputState& input = inputState();
+    const InputState& input = context.input;
     if (code == input.leftKey) {
         game.undoMove();
     }
@@ -114,7 +114,7 @@ void actOnHandheldKey(GameContext& context, GameBoard& game, int32_t code) {
         game.redoMove();
     }
     if (code == input.upKey) {
-        restartGame(game);
+        restartGame(context, game);
     }
     if (code == input.downKey) {
         sayGoodbye(context);
@@ -128,7 +128,7 @@ void actOnHandheldKey(GameContext& context, GameBoard& game, int32_t code) {
 void actOnKey(GameContext& context, GameBoard& game, int32_t code) {
     if (!offerKey(code, context.redrawUnderMenu)) {
         actOnHandheldKey(context, game, code);
-        actOnDesktopKey(context.advice.get(), game, code);
+        actOnDesktopKey(context, game, code);
     }
 }
 
@@ -163,19 +163,19 @@ void renderState(GameContext& context, bool pictureSettled, Surface& surface) {
 // played before the next acts; false once the frame has taken all it takes.
 bool takeOneInput(FrameLoop& loop, GameContext& context, GameBoard& game, LoopFrame& frame) {
     InputEvent event;
-    if (frame.inputStopped || !takeInputUpTo(frame.input, event)) {
+    if (frame.inputStopped || !takeInputUpTo(context.input, frame.input, event)) {
         return false;
     }
     bool stops = event.kind == InputKind::key || (event.kind == InputKind::press && context.penTracking == 0);
     if (stops && stopPlayingOut(context.advice.get(), game)) {
-        noteInput();
+        noteInput(context);
         return true;
     }
     if (event.kind == InputKind::key) {
         actOnKey(context, game, event.code);
         // F3 and F4 suspend while held, at most once a frame each, whoever took the key.
         bool& suspended = event.code == key::f4 ? frame.suspendedByF4 : frame.suspendedByF3;
-        if (isHeldSuspendKey(event.code) && !suspended) {
+        if (isHeldSuspendKey(context.input, event.code) && !suspended) {
             suspended = true;
             suspendGame();
         }
@@ -186,20 +186,20 @@ bool takeOneInput(FrameLoop& loop, GameContext& context, GameBoard& game, LoopFr
     }
     if (frame.stylusTaken) {
         // What waits is the next frame's input: that frame draws what it does.
-        putInputBack(event);
-        noteInput();
+        putInputBack(context.input, event);
+        noteInput(context);
         frame.inputStopped = true;
         return false;
     }
     frame.stylusTaken = true;
-    deliverStylus(loop, context, game, event.kind == InputKind::move ? latestMove(event, frame.input) : event);
+    deliverStylus(loop, context, game, event.kind == InputKind::move ? latestMove(context.input, event, frame.input) : event);
     return true;
 }
 
 // What the frame does once its input is taken.
 void endFrameWork(GameContext& context, GameBoard& game) {
     followAdvice(context.advice.get(), game);
-    showFailedSaveOnce();
+    showFailedSaveOnce(context);
 }
 
 bool hasCome(uint32_t tick) {
@@ -208,10 +208,11 @@ bool hasCome(uint32_t tick) {
 
 // Plays what the actions left, as far as is due now, taking the messages for an overlay that
 // listens: true once nothing is left.
-bool playTimeline(Timeline& timeline, uint32_t& due) {
+bool playTimeline(GameContext& context, uint32_t& due) {
+    Timeline& timeline = context.timeline;
     for (;;) {
         if (timeline.listens(GetTickCount())) {
-            pumpMessages();
+            pumpMessages(context);
         }
         if (timeline.play(GetTickCount(), due)) {
             return true;
@@ -226,7 +227,7 @@ bool playTimeline(Timeline& timeline, uint32_t& due) {
 // done; otherwise the tick it goes on at.
 bool runFrameWork(FrameLoop& loop, GameContext& context, GameBoard& game, LoopFrame& frame, uint32_t& due) {
     for (;;) {
-        if (!playTimeline(context.timeline, due)) {
+        if (!playTimeline(context, due)) {
             return false;
         }
         switch (frame.phase) {
@@ -240,7 +241,7 @@ bool runFrameWork(FrameLoop& loop, GameContext& context, GameBoard& game, LoopFr
                 frame.phase = LoopFrame::Phase::afterInput;
                 break;
             default:
-                endFrameInput(frame.input);
+                endFrameInput(context.input, frame.input);
                 frame.phase = LoopFrame::Phase::waiting;
                 return true;
         }
@@ -264,7 +265,7 @@ bool settleBeforeDrawing(GameContext& context, GameBoard& game) {
         return settings.state == AppState::dealing;
     }
     if (settings.state == AppState::dealing && context.view->dealFinished()) {
-        finishDeal();
+        finishDeal(context);
         return true;
     }
     return false;
@@ -275,14 +276,12 @@ void settleAfterDrawing(GameContext& context, const GameBoard& game) {
     bool drewSplash = settingsRecord().state == AppState::splash;
     if (drewSplash) {
         if (splashTimeIsUp(game)) {
-            beginPlayFromSplash();
+            beginPlayFromSplash(context);
         }
         return;
     }
     context.redrawUnderMenu = 0;
 }
-
-
 
 void sleepUntil(uint32_t due) {
     auto left = static_cast<int32_t>(due - GetTickCount());
@@ -304,11 +303,11 @@ private:
     bool was_;
 };
 
-void beginFrame(LoopFrame& frame, uint32_t start) {
-    beginFramePicture();
+void beginFrame(GameContext& context, LoopFrame& frame, uint32_t start) {
+    beginFramePicture(context);
     frame.phase = LoopFrame::Phase::input;
     frame.start = start;
-    frame.input = lastInputSerial();
+    frame.input = lastInputSerial(context.input);
     frame.stylusTaken = false;
     frame.inputStopped = false;
     frame.waitedOnce = false;
@@ -331,7 +330,7 @@ bool FrameLoop::begin() {
     frame_.startingUp = !context_.timeline.empty();
     if (!frame_.startingUp) {
         drawFrame(gameBoard());
-        pumpMessages();
+        pumpMessages(context_);
         context_.penTracking = 0;
     }
     return true;
@@ -345,13 +344,13 @@ uint32_t FrameLoop::runTurn() {
     GameBoard& game = gameBoard();
     uint32_t due = GetTickCount();
     if (frame.startingUp) {
-        if (!playTimeline(context.timeline, due)) {
+        if (!playTimeline(context, due)) {
             return due;
         }
         frame.startingUp = false;
         game.startTime = GetTickCount();
         drawFrame(game);
-        pumpMessages();
+        pumpMessages(context);
         context.penTracking = 0;
         return GetTickCount();
     }
@@ -361,7 +360,7 @@ uint32_t FrameLoop::runTurn() {
             // The frame the input comes in begins on the beat of the frames that did nothing.
             start = frame.idleSince + (start - frame.idleSince) / kFrameMilliseconds * kFrameMilliseconds;
         }
-        beginFrame(frame, start);
+        beginFrame(context, frame, start);
     }
     bool working = frame.phase == LoopFrame::Phase::input || frame.phase == LoopFrame::Phase::endOfInput ||
                    frame.phase == LoopFrame::Phase::afterInput;
@@ -376,15 +375,15 @@ uint32_t FrameLoop::runTurn() {
             return frame.start + kFrameMilliseconds;
         }
         frame.waitedOnce = true;
-        pumpMessages();
+        pumpMessages(context);
         if (static_cast<int32_t>(GetTickCount() - frame.start) < kFrameMilliseconds) {
             return frame.start + kFrameMilliseconds;
         }
         frame.phase = LoopFrame::Phase::drawing;
-        if (isSuspended()) {
-            keepSuspendedPicture();
+        if (isSuspended(context)) {
+            keepSuspendedPicture(context);
             frame.phase = LoopFrame::Phase::presented;
-        } else if (keepPicture()) {
+        } else if (keepPicture(context)) {
             frame.phase = LoopFrame::Phase::presented;
         } else {
             drawFrame(game);
@@ -392,17 +391,17 @@ uint32_t FrameLoop::runTurn() {
     }
     if (frame.phase == LoopFrame::Phase::drawing) {
         // A deal's step flies its card before the frame is presented.
-        if (!playTimeline(context.timeline, due)) {
+        if (!playTimeline(context, due)) {
             return due;
         }
         present();
-        notePresented();
+        notePresented(context);
         frame.phase = LoopFrame::Phase::presented;
     }
     Sleep(0);
     frame.phase = LoopFrame::Phase::none;
     Advice* advice = context.advice.get();
-    frame.idle = frameWasKept() && (advice == nullptr || !advice->searching());
+    frame.idle = frameWasKept(context) && (advice == nullptr || !advice->searching());
     frame.idleSince = GetTickCount();
     return frame.idle ? frame.idleSince + kIdleWaitMilliseconds : frame.idleSince;
 }
@@ -415,7 +414,7 @@ void FrameLoop::finishTurnsUnderWay() {
 
 void FrameLoop::runFrameFrom(uint32_t frameStart) {
     finishTurnsUnderWay();
-    beginFrame(frame_, frameStart);
+    beginFrame(context_, frame_, frameStart);
     do {
         uint32_t due = runTurn();
         if (frame_.phase != LoopFrame::Phase::none) {
@@ -427,7 +426,7 @@ void FrameLoop::runFrameFrom(uint32_t frameStart) {
 uint32_t FrameLoop::nextFrameStart() {
     uint32_t next = GetTickCount();
     const Advice* advice = context_.advice.get();
-    if (!frameWasKept() || (advice != nullptr && advice->searching())) {
+    if (!frameWasKept(context_) || (advice != nullptr && advice->searching())) {
         return next;
     }
     waitForMessageUntil(next + kIdleWaitMilliseconds);
@@ -468,14 +467,14 @@ bool FrameLoop::stylusUp(GameBoard& game, Point point, uint32_t releasedAt) {
     SettingsRecord& settings = settingsRecord();
     if (settings.state == AppState::splash) {
         playSound(SoundId::click, settings.soundEnabled != 0);
-        beginPlayFromSplash();
+        beginPlayFromSplash(context);
         return true;
     }
     bool taken = bar.stylusUp(point);
     if (!taken) {
         switch (settings.state) {
             case AppState::dealing:
-                finishDeal();
+                finishDeal(context);
                 break;
             case AppState::playing:
                 context.view->tapBoard(point, releasedAt);
@@ -524,7 +523,7 @@ void FrameLoop::playQueuedOutsideTheLoop() {
         return;
     }
     InTurn inTurn(frame_);
-    for (uint32_t due = 0; !playTimeline(context_.timeline, due);) {
+    for (uint32_t due = 0; !playTimeline(context_, due);) {
         waitForTurn(due);
     }
 }

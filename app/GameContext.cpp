@@ -21,6 +21,10 @@ namespace {
 
 GameContext* gContext = nullptr;
 
+AdviceLoop adviceLoop(GameContext& context) {
+    return AdviceLoop{[&context] { noteInput(context); }, [&context] { return isSuspended(context); }};
+}
+
 }  // namespace
 
 // What the boxes, the board and the sounds ask of the frame loop: the picture drawn, and the
@@ -44,12 +48,12 @@ public:
         playQueuedOutsideTheLoop();
     }
     uint32_t tickAfterQueued() override { return context_.timeline.tickAfter(GetTickCount()); }
-    uint32_t lastInputSerial() override { return ::lastInputSerial(); }
-    bool takeKeyAfter(uint32_t serial, int32_t& code) override { return ::takeKeyAfter(serial, code); }
+    uint32_t lastInputSerial() override { return ::lastInputSerial(context_.input); }
+    bool takeKeyAfter(uint32_t serial, int32_t& code) override { return ::takeKeyAfter(context_.input, serial, code); }
     bool stylusAfter(uint32_t serial, uint32_t& at, bool& press, Point& where) override {
-        return ::stylusAfter(serial, at, press, where);
+        return ::stylusAfter(context_.input, serial, at, press, where);
     }
-    void dropInputAfter(uint32_t serial) override { ::dropInputAfter(serial); }
+    void dropInputAfter(uint32_t serial) override { ::dropInputAfter(context_.input, serial); }
     // The sound is asked for ahead at the tick its pause will end, so the device hears of it in
     // the order the game asks; the loop starts it then.
     void queueSound(SoundId sound) override {
@@ -69,7 +73,7 @@ GameContext::GameContext(std::unique_ptr<GameView> view, std::unique_ptr<MenuBar
     : view(std::move(view)),
       menuBar(std::move(bar)),
       drawSplash(splash),
-      advice(search != nullptr ? makeAdvice(std::move(search)) : nullptr),
+      advice(search != nullptr ? makeAdvice(std::move(search), adviceLoop(*this)) : nullptr),
       frameHost_(std::make_unique<LoopHost>(*this)) {
     gContext = this;
     setBoardEvents(this->view.get());
@@ -89,54 +93,4 @@ GameContext& gameContext() {
         FatalErrorBox("in GameContext: \nThe game has not been started.");
     }
     return *gContext;
-}
-
-// The frame loop's forms of what the context's parts do, over the context being run.
-
-bool isSuspended() {
-    return isSuspended(gameContext());
-}
-
-void suspend() {
-    suspend(gameContext());
-}
-
-void resume() {
-    resume(gameContext());
-}
-
-void beginPlayFromSplash() {
-    beginPlayFromSplash(gameContext());
-}
-
-void finishDeal() {
-    finishDeal(gameContext());
-}
-
-void showFailedSaveOnce() {
-    showFailedSaveOnce(gameContext());
-}
-
-void notePresented() {
-    notePresented(gameContext());
-}
-
-void noteInput() {
-    noteInput(gameContext());
-}
-
-void beginFramePicture() {
-    beginFramePicture(gameContext());
-}
-
-bool keepPicture() {
-    return keepPicture(gameContext());
-}
-
-void keepSuspendedPicture() {
-    keepSuspendedPicture(gameContext());
-}
-
-bool frameWasKept() {
-    return frameWasKept(gameContext());
 }

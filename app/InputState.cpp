@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/GameContext.h"
 #include "app/Suspension.h"
 #include "platform/Clock.h"
 #include "platform/KeyCodes.h"
@@ -41,8 +40,7 @@ void makeRoom(std::deque<InputEvent>& events) {
     }
 }
 
-void queueInput(InputKind kind, int32_t code, uint32_t position) {
-    InputState& input = inputState();
+void queueInput(InputState& input, InputKind kind, int32_t code, uint32_t position) {
     makeRoom(input.events);
     input.events.push_back(
         InputEvent{kind, code, positionX(position), positionY(position), ++input.serial, false, GetTickCount()});
@@ -50,12 +48,7 @@ void queueInput(InputKind kind, int32_t code, uint32_t position) {
 
 }  // namespace
 
-InputState& inputState() {
-    return gameContext().input;
-}
-
-void resetInputState(const DefaultKeys& keys) {
-    InputState& input = inputState();
+void resetInputState(InputState& input, const DefaultKeys& keys) {
     input = InputState{};
     // The key list holds 16-bit codes, widened as signed numbers.
     input.upKey = static_cast<int16_t>(keys.up);
@@ -65,8 +58,7 @@ void resetInputState(const DefaultKeys& keys) {
     input.buttonAKey = static_cast<int16_t>(keys.buttonA);
 }
 
-void inputKeyDown(uint32_t first) {
-    InputState& input = inputState();
+void inputKeyDown(InputState& input, uint32_t first) {
     int32_t code = keyCode(first);
     if (code == key::f4) {
         input.f4Held = true;
@@ -78,11 +70,10 @@ void inputKeyDown(uint32_t first) {
         suspendGame();
         return;
     }
-    queueInput(InputKind::key, code, 0);
+    queueInput(input, InputKind::key, code, 0);
 }
 
-void inputKeyUp(uint32_t first) {
-    InputState& input = inputState();
+void inputKeyUp(InputState& input, uint32_t first) {
     int32_t code = keyCode(first);
     if (code == key::f4) {
         input.f4Held = false;
@@ -92,26 +83,25 @@ void inputKeyUp(uint32_t first) {
     }
 }
 
-void inputStylusPress(uint32_t position, bool byFinger) {
-    InputState& input = inputState();
-    queueInput(InputKind::press, 0, position);
+void inputStylusPress(InputState& input, uint32_t position, bool byFinger) {
+    queueInput(input, InputKind::press, 0, position);
     input.events.back().byFinger = byFinger;
 }
 
-void inputStylusRelease(uint32_t position) {
-    queueInput(InputKind::release, 0, position);
+void inputStylusRelease(InputState& input, uint32_t position) {
+    queueInput(input, InputKind::release, 0, position);
 }
 
-void inputStylusMove(uint32_t position) {
-    queueInput(InputKind::move, 0, position);
+void inputStylusMove(InputState& input, uint32_t position) {
+    queueInput(input, InputKind::move, 0, position);
 }
 
-uint32_t lastInputSerial() {
-    return inputState().serial;
+uint32_t lastInputSerial(const InputState& input) {
+    return input.serial;
 }
 
-bool takeInputUpTo(uint32_t serial, InputEvent& event) {
-    std::deque<InputEvent>& events = inputState().events;
+bool takeInputUpTo(InputState& input, uint32_t serial, InputEvent& event) {
+    std::deque<InputEvent>& events = input.events;
     if (events.empty() || cameAfter(events.front(), serial)) {
         return false;
     }
@@ -120,12 +110,12 @@ bool takeInputUpTo(uint32_t serial, InputEvent& event) {
     return true;
 }
 
-void putInputBack(const InputEvent& event) {
-    inputState().events.push_front(event);
+void putInputBack(InputState& input, const InputEvent& event) {
+    input.events.push_front(event);
 }
 
-bool takeKeyAfter(uint32_t serial, int32_t& code) {
-    std::deque<InputEvent>& events = inputState().events;
+bool takeKeyAfter(InputState& input, uint32_t serial, int32_t& code) {
+    std::deque<InputEvent>& events = input.events;
     auto found = std::find_if(events.begin(), events.end(), [serial](const InputEvent& e) {
         return e.kind == InputKind::key && cameAfter(e, serial);
     });
@@ -137,8 +127,8 @@ bool takeKeyAfter(uint32_t serial, int32_t& code) {
     return true;
 }
 
-void dropInputAfter(uint32_t serial) {
-    std::deque<InputEvent>& events = inputState().events;
+void dropInputAfter(InputState& input, uint32_t serial) {
+    std::deque<InputEvent>& events = input.events;
     auto first = std::find_if(events.begin(), events.end(), [serial](const InputEvent& e) { return cameAfter(e, serial); });
     auto release = std::find_if(first, events.end(), [](const InputEvent& e) { return e.kind == InputKind::release; });
     InputEvent kept = release != events.end() ? *release : InputEvent{};
@@ -151,8 +141,8 @@ void dropInputAfter(uint32_t serial) {
     }
 }
 
-bool stylusAfter(uint32_t serial, uint32_t& at, bool& press, Point& where) {
-    const std::deque<InputEvent>& events = inputState().events;
+bool stylusAfter(const InputState& input, uint32_t serial, uint32_t& at, bool& press, Point& where) {
+    const std::deque<InputEvent>& events = input.events;
     auto found = std::find_if(events.begin(), events.end(), [serial](const InputEvent& e) {
         return (e.kind == InputKind::press || e.kind == InputKind::release) && cameAfter(e, serial);
     });
@@ -165,11 +155,10 @@ bool stylusAfter(uint32_t serial, uint32_t& at, bool& press, Point& where) {
     return true;
 }
 
-bool isHeldSuspendKey(int32_t code) {
-    const InputState& input = inputState();
+bool isHeldSuspendKey(const InputState& input, int32_t code) {
     return (code == key::f4 && input.f4Held) || (code == key::f3 && input.f3Held);
 }
 
-void endFrameInput(uint32_t frameInput) {
-    dropInputAfter(frameInput);
+void endFrameInput(InputState& input, uint32_t frameInput) {
+    dropInputAfter(input, frameInput);
 }

@@ -42,44 +42,42 @@ struct InputState {
 // only a position the next one replaces. Keys, presses and releases are never dropped.
 constexpr std::size_t kInputRoom = 4096;
 
-InputState& inputState();
-
 // Back to the initial values, with the key codes of the device's arrows and button A.
-void resetInputState(const DefaultKeys& keys);
+void resetInputState(InputState& input, const DefaultKeys& keys);
 
 // Written by the window procedure. A key down waits in the queue; F3 and F4 are also held while
 // down, and the key that suspends at once suspends.
-void inputKeyDown(uint32_t first);
-void inputKeyUp(uint32_t first);
-void inputStylusPress(uint32_t position, bool byFinger = false);
-void inputStylusRelease(uint32_t position);
-void inputStylusMove(uint32_t position);
+void inputKeyDown(InputState& input, uint32_t first);
+void inputKeyUp(InputState& input, uint32_t first);
+void inputStylusPress(InputState& input, uint32_t position, bool byFinger = false);
+void inputStylusRelease(InputState& input, uint32_t position);
+void inputStylusMove(InputState& input, uint32_t position);
 
 // The serial of the last event that came.
-uint32_t lastInputSerial();
+uint32_t lastInputSerial(const InputState& input);
 
 // The first waiting event, if it came no later than the given serial; the take removes it.
-bool takeInputUpTo(uint32_t serial, InputEvent& event);
+bool takeInputUpTo(InputState& input, uint32_t serial, InputEvent& event);
 
 // Puts an event just taken back at the front, for a later frame.
-void putInputBack(const InputEvent& event);
+void putInputBack(InputState& input, const InputEvent& event);
 
 // The first waiting key that came after the given serial, as a box that opened then takes it;
 // events before it wait on, the stylus's after it too.
-bool takeKeyAfter(uint32_t serial, int32_t& code);
+bool takeKeyAfter(InputState& input, uint32_t serial, int32_t& code);
 
 // Drops every event that came after the given serial: what came while a box was up, or while
 // the frame's own work ran, never acts. A release among them stays, moved off the screen: it
 // still ends a press the frame loop follows, and nothing takes it for a tap.
-void dropInputAfter(uint32_t serial);
+void dropInputAfter(InputState& input, uint32_t serial);
 
 // The first press or release that came after the given serial, left waiting: a box that listens
 // reads what came since it opened.
-bool stylusAfter(uint32_t serial, uint32_t& at, bool& press, Point& where);
+bool stylusAfter(const InputState& input, uint32_t serial, uint32_t& at, bool& press, Point& where);
 
 // Whether the key is F3 or F4 and still held down.
-bool isHeldSuspendKey(int32_t code);
+bool isHeldSuspendKey(const InputState& input, int32_t code);
 
 // The end of the frame's own work: what came during it is dropped; what is held, the pen and
 // its position are kept.
-void endFrameInput(uint32_t frameInput);
+void endFrameInput(InputState& input, uint32_t frameInput);

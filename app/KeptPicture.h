@@ -46,10 +46,3 @@ void keepSuspendedPicture(GameContext& context);
 // input comes.
 bool frameWasKept(const GameContext& context);
 
-// The frame loop's forms, over the context being run (app/GameContext.cpp).
-void notePresented();
-void noteInput();
-void beginFramePicture();
-bool keepPicture();
-void keepSuspendedPicture();
-bool frameWasKept();

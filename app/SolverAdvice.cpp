@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/KeptPicture.h"
-#include "app/Suspension.h"
 #include "persist/SettingsRecord.h"
 #include "rules/BoardEvents.h"
 #include "rules/GameBoard.h"
@@ -43,7 +41,14 @@ bool selects(const GameBoard& game, char pile) {
 
 }  // namespace
 
-SolverAdvice::SolverAdvice(std::unique_ptr<SearchService> search) : search_(std::move(search)) {}
+SolverAdvice::SolverAdvice(std::unique_ptr<SearchService> search, AdviceLoop loop)
+    : search_(std::move(search)), loop_(std::move(loop)) {}
+
+void SolverAdvice::boardChangedWithoutInput() {
+    if (loop_.boardChangedWithoutInput) {
+        loop_.boardChangedWithoutInput();
+    }
+}
 
 void SolverAdvice::askWhetherWinnable(GameBoard& game) {
     wantsVerdict_ = true;
@@ -74,7 +79,7 @@ bool SolverAdvice::stopPlayingOut(GameBoard& game) {
     // A card the play-out picked up is put back: the game stops between two moves.
     if (playingOut_ && game.sourceKind != kNoPile) {
         game.sourceKind = kNoPile;
-        noteInput();
+        boardChangedWithoutInput();
     }
     playingOut_ = false;
     wantsPlayOut_ = false;
@@ -223,7 +228,7 @@ void SolverAdvice::giveHint(GameBoard& game, const Position& position, bool auto
     hintAt_ = position;
     selectPile(game, hint_->from);
     // The halo comes without input: the kept picture must be drawn again.
-    noteInput();
+    boardChangedWithoutInput();
 }
 
 void SolverAdvice::startPlayingOut(const Position& position, bool autoplay) {
@@ -241,7 +246,7 @@ void SolverAdvice::startPlayingOut(const Position& position, bool autoplay) {
 // One tap a turn, as the player would make them: the pile the next move of the line leaves,
 // then the pile it goes to. The move that wins is the solver's, and the win is not counted.
 void SolverAdvice::playNextTap(GameBoard& game, bool boardInView) {
-    if (settingsRecord().state != AppState::playing || isSuspended()) {
+    if (settingsRecord().state != AppState::playing || (loop_.suspended && loop_.suspended())) {
         playingOut_ = false;
         return;
     }
@@ -256,7 +261,7 @@ void SolverAdvice::playNextTap(GameBoard& game, bool boardInView) {
     }
     PileMove move = known_->moves[next];
     framesToNextTap_ = kFramesBetweenTaps;
-    noteInput();
+    boardChangedWithoutInput();
     if (!selects(game, move.from)) {
         game.sourceKind = kNoPile;
         tapNamedPile(game, move.from);
@@ -319,13 +324,13 @@ void SolverAdvice::endWayBack(GameBoard& game) {
     for (size_t k = 0; k < movesBack; ++k) {
         game.undoMove();
     }
-    noteInput();
+    boardChangedWithoutInput();
     char text[100];
     std::snprintf(text, sizeof text, "Took back %zu %s.", movesBack, movesBack == 1 ? "move" : "moves");
     lastMessage_ = text;
     boardEvents().showMessage(text, kWayBackTitle, BoardSound::none, kMessageMilliseconds);
 }
 
-std::unique_ptr<Advice> makeAdvice(std::unique_ptr<SearchService> search) {
-    return std::make_unique<SolverAdvice>(std::move(search));
+std::unique_ptr<Advice> makeAdvice(std::unique_ptr<SearchService> search, AdviceLoop loop) {
+    return std::make_unique<SolverAdvice>(std::move(search), std::move(loop));
 }

@@ -19,7 +19,7 @@ class GameBoard;
 // A winning line once found is kept, so the questions asked along it are answered at once.
 class SolverAdvice : public Advice {
 public:
-    explicit SolverAdvice(std::unique_ptr<SearchService> search);
+    explicit SolverAdvice(std::unique_ptr<SearchService> search, AdviceLoop loop = {});
 
     void askWhetherWinnable(GameBoard& game) override;
     void askForHint(GameBoard& game) override;
@@ -73,6 +73,8 @@ private:
     void endWayBack(GameBoard& game);
 
     std::unique_ptr<SearchService> search_;
+    AdviceLoop loop_;
+    void boardChangedWithoutInput();
     Position searched_;
     bool searchedAutoplay_ = false;
     bool wantsVerdict_ = false;

@@ -14,7 +14,3 @@ void suspendGame();
 void suspend(GameContext& context);
 void resume(GameContext& context);
 
-// The frame loop's forms, over the context being run (app/GameContext.cpp).
-bool isSuspended();
-void suspend();
-void resume();

@@ -13,24 +13,24 @@
 
 namespace {
 
-int32_t onActivate(uint32_t first) {
+int32_t onActivate(GameContext& context, uint32_t first) {
     uint32_t state = first & 0xFFFF;
     if (state == msg::inactive) {
-        if (!isSuspended()) {
-            suspend();
+        if (!isSuspended(context)) {
+            suspend(context);
         }
     } else if (state == msg::active) {
-        if (isSuspended()) {
-            resume();
+        if (isSuspended(context)) {
+            resume(context);
         }
         Sleep(1);
     }
     return 0;
 }
 
-int32_t onFocusGained() {
-    if (isSuspended()) {
-        resume();
+int32_t onFocusGained(GameContext& context) {
+    if (isSuspended(context)) {
+        resume(context);
     }
     // Focus can come and go before start-up has made the settings record.
     if (SettingsRecord* settings = settingsRecordIfMade()) {
@@ -40,9 +40,9 @@ int32_t onFocusGained() {
     return 0;
 }
 
-int32_t onFocusLost() {
-    if (!isSuspended()) {
-        suspend();
+int32_t onFocusLost(GameContext& context) {
+    if (!isSuspended(context)) {
+        suspend(context);
     }
     if (SettingsRecord* settings = settingsRecordIfMade()) {
         saveGameData(*settings);
@@ -66,32 +66,36 @@ void closeGame() {
     exitProgram();
 }
 
+// The platform calls the window procedure with no more than the message, as the handheld did: it
+// is the one place besides the entry routine that looks up the context being run.
 int32_t windowProc(uint32_t message, uint32_t first, uint32_t second) {
-    noteInput();
+    GameContext& context = gameContext();
+    InputState& input = context.input;
+    noteInput(context);
     switch (message) {
         case msg::activate:
-            return onActivate(first);
+            return onActivate(context, first);
         case msg::setFocus:
-            return onFocusGained();
+            return onFocusGained(context);
         case msg::killFocus:
         case msg::cancelMode:
-            return onFocusLost();
+            return onFocusLost(context);
         case msg::close:
             return onClose();
         case msg::keyDown:
-            inputKeyDown(first);
+            inputKeyDown(input, first);
             return 0;
         case msg::keyUp:
-            inputKeyUp(first);
+            inputKeyUp(input, first);
             return 0;
         case msg::leftButtonDown:
-            inputStylusPress(second, (first & msg::byFinger) != 0);
+            inputStylusPress(input, second, (first & msg::byFinger) != 0);
             return 0;
         case msg::leftButtonUp:
-            inputStylusRelease(second);
+            inputStylusRelease(input, second);
             return 0;
         case msg::mouseMove:
-            inputStylusMove(second);
+            inputStylusMove(input, second);
             return 0;
         case msg::suspendRequest:
             suspendGame();
@@ -107,12 +111,12 @@ int32_t sendMessage(uint32_t message, uint32_t first, uint32_t second) {
     return windowProc(message, first, second);
 }
 
-void pumpMessages() {
+void pumpMessages(const GameContext& context) {
     WindowMessage waiting{};
     while (takeWindowMessage(waiting)) {
         windowProc(waiting.message, waiting.first, waiting.second);
     }
-    if (isSuspended()) {
+    if (isSuspended(context)) {
         Sleep(1);
     }
 }

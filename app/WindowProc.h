@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+class GameContext;
+
 // The game window's procedure: the one place where the platform hands events to the game.
 int32_t windowProc(uint32_t message, uint32_t first, uint32_t second);
 
@@ -9,7 +11,7 @@ int32_t windowProc(uint32_t message, uint32_t first, uint32_t second);
 int32_t sendMessage(uint32_t message, uint32_t first, uint32_t second);
 
 // Dispatches every waiting message; then, while suspended, sleeps 1 ms.
-void pumpMessages();
+void pumpMessages(const GameContext& context);
 
 // The desktop's close button: on the handheld it only hid the game, a desktop user expects it
 // to quit. Saves the player's data and ends the program.

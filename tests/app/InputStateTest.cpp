@@ -1,3 +1,4 @@
+#include "app/GameContext.h"
 #include "app/InputState.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +14,12 @@ namespace {
 
 class Input : public testing::Test {
 protected:
-    void SetUp() override { resetInputState(DefaultKeys{38, 40, 37, 39, 193}); }
+    void SetUp() override { resetInputState(gameContext().input, DefaultKeys{38, 40, 37, 39, 193}); }
 
     // Everything waiting, in the order the frame would take it.
     std::vector<InputEvent> waiting() {
         std::vector<InputEvent> events;
-        for (InputEvent event; takeInputUpTo(lastInputSerial(), event);) {
+        for (InputEvent event; takeInputUpTo(gameContext().input, lastInputSerial(gameContext().input), event);) {
             events.push_back(event);
         }
         return events;
@@ -35,10 +36,10 @@ TEST_F(Input, KeysAndTheStylusWaitInOneQueueInOrderEachAtItsOwnPosition) {
     uint32_t at = 0;
     bool press = false;
     Point where(0, 0);
-    ASSERT_TRUE(stylusAfter(0, at, press, where));  // a box reads the first press after it opened
+    ASSERT_TRUE(stylusAfter(gameContext().input, 0, at, press, where));  // a box reads the first press after it opened
     EXPECT_TRUE(press);
     EXPECT_EQ(where.x, 10);
-    ASSERT_TRUE(stylusAfter(at, at, press, where));
+    ASSERT_TRUE(stylusAfter(gameContext().input, at, at, press, where));
     EXPECT_FALSE(press);
     EXPECT_EQ(where.y, 60);
     struct Expected {
@@ -60,13 +61,13 @@ TEST_F(Input, KeysAndTheStylusWaitInOneQueueInOrderEachAtItsOwnPosition) {
 
 TEST_F(Input, AFrameTakesOnlyWhatCameBeforeItBegan) {
     windowProc(msg::keyDown, 37, 0);
-    uint32_t frameInput = lastInputSerial();
+    uint32_t frameInput = lastInputSerial(gameContext().input);
     windowProc(msg::keyDown, 39, 0);
     InputEvent event;
-    ASSERT_TRUE(takeInputUpTo(frameInput, event));
+    ASSERT_TRUE(takeInputUpTo(gameContext().input, frameInput, event));
     EXPECT_EQ(event.code, 37);
-    EXPECT_FALSE(takeInputUpTo(frameInput, event));
-    putInputBack(event);
+    EXPECT_FALSE(takeInputUpTo(gameContext().input, frameInput, event));
+    putInputBack(gameContext().input, event);
     EXPECT_EQ(waiting().size(), 2u);
 }
 
@@ -101,15 +102,15 @@ TEST_F(Input, BeyondTheRoomOnlyTheOldestMovementsAreDropped) {
 TEST_F(Input, ABoxTakesOnlyTheKeysThatCameAfterItOpenedAndDropsTheRestWhenItCloses) {
     windowProc(msg::keyDown, 13, 0);
     windowProc(msg::leftButtonDown, 1, packPosition(10, 20));
-    uint32_t opened = lastInputSerial();
+    uint32_t opened = lastInputSerial(gameContext().input);
     windowProc(msg::leftButtonDown, 1, packPosition(30, 40));
     windowProc(msg::keyDown, 'N', 0);
     windowProc(msg::leftButtonUp, 0, packPosition(30, 40));
     windowProc(msg::keyDown, 38, 0);
     int32_t code = 0;
-    ASSERT_TRUE(takeKeyAfter(opened, code));
+    ASSERT_TRUE(takeKeyAfter(gameContext().input, opened, code));
     EXPECT_EQ(code, 'N');
-    dropInputAfter(opened);
+    dropInputAfter(gameContext().input, opened);
     std::vector<InputEvent> events = waiting();
     // What came before the box waits on; of what came while it was up only the release stays,
     // off the screen, to end a press the frame loop follows.
@@ -127,18 +128,18 @@ TEST_F(Input, F3AndF4AreHeldOnlyWhileDown) {
     windowProc(msg::keyDown, 114, 0);
     windowProc(msg::keyDown, 37, 0);
     EXPECT_EQ(waiting().size(), 3u);
-    EXPECT_TRUE(isHeldSuspendKey(115));
-    EXPECT_TRUE(isHeldSuspendKey(114));
-    EXPECT_FALSE(isHeldSuspendKey(37));
+    EXPECT_TRUE(isHeldSuspendKey(gameContext().input, 115));
+    EXPECT_TRUE(isHeldSuspendKey(gameContext().input, 114));
+    EXPECT_FALSE(isHeldSuspendKey(gameContext().input, 37));
     windowProc(msg::keyUp, 115, 0);
     windowProc(msg::keyUp, 37, 0);
-    EXPECT_FALSE(isHeldSuspendKey(115));
-    EXPECT_TRUE(isHeldSuspendKey(114));
+    EXPECT_FALSE(isHeldSuspendKey(gameContext().input, 115));
+    EXPECT_TRUE(isHeldSuspendKey(gameContext().input, 114));
 }
 
 TEST_F(Input, Key223SuspendsAtOnceAndWaitsForNoFrame) {
     windowProc(msg::keyDown, 223, 0);
-    EXPECT_TRUE(isSuspended());
+    EXPECT_TRUE(isSuspended(gameContext()));
     EXPECT_EQ(headless::minimizeCount(), 1);
     EXPECT_TRUE(waiting().empty());
 }
@@ -153,10 +154,10 @@ TEST_F(Input, PositionsOffTheScreenArriveAsLargeNumbers) {
 
 TEST_F(Input, TheEndOfFrameDropsWhatCameDuringItsWork) {
     windowProc(msg::keyDown, 37, 0);
-    uint32_t frameInput = lastInputSerial();
+    uint32_t frameInput = lastInputSerial(gameContext().input);
     windowProc(msg::leftButtonDown, 1, packPosition(1, 2));
     windowProc(msg::keyDown, 38, 0);
-    endFrameInput(frameInput);
+    endFrameInput(gameContext().input, frameInput);
     std::vector<InputEvent> events = waiting();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].code, 37);  // one the frame did not reach waits for the next

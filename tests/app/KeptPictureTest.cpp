@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameContext.h"
 #include "app/Suspension.h"
 #include "platform/headless/Headless.h"
 #include "tests/app/LoopFixture.h"
@@ -109,7 +110,7 @@ TEST_F(KeptPicture, AResumedGameIsDrawnAgain) {
     framesDrawn(3);
     windowProc(msg::killFocus, 0, 0);
     EXPECT_EQ(framesDrawn(2), "--");
-    EXPECT_TRUE(isSuspended());
+    EXPECT_TRUE(isSuspended(gameContext()));
     windowProc(msg::setFocus, 0, 0);  // as if handled at the end of the last frame
     EXPECT_EQ(framesDrawn(2), "D-");
 }
@@ -149,7 +150,7 @@ TEST_F(KeptPicture, ASuspendedGameSleepsUntilInputToo) {
     EXPECT_EQ(nextFrameStart(), start + 40);
     EXPECT_EQ(now(), start + 47);
     runFrameFrom(start + 40);
-    EXPECT_FALSE(isSuspended());
+    EXPECT_FALSE(isSuspended(gameContext()));
     EXPECT_EQ(framesDrawn(1), "D");
 }
 

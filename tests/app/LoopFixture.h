@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         // A flight or the win redraws through the frame loop's own drawing, as on the screen.
         fake::controls().onRedraw = [] { renderFrame(gameBoard(), GetScreenSurface()); };
-        fake::controls().onPump = [] { pumpMessages(); };
+        fake::controls().onPump = [] { pumpMessages(gameContext()); };
         ASSERT_TRUE(openProgram());
         ASSERT_TRUE(beginMainLoop());
         fake::clearCalls();

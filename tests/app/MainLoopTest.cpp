@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "app/GameContext.h"
 #include "app/InputState.h"
 #include "app/Suspension.h"
 #include "platform/WindowMessages.h"
@@ -86,7 +87,7 @@ TEST_F(Loop, KeyCommandsActInAnyStateInTheOrderTheyCame) {
 }
 
 TEST_F(Loop, ACodeStoredTwiceActsForBothButtons) {
-    resetInputState(DefaultKeys{38, 40, 37, 37, 193});
+    resetInputState(gameContext().input, DefaultKeys{38, 40, 37, 37, 193});
     playMovesOnABareBoard(2);
     headless::scheduleKeyDown(now() + 1, 37);
     runFrames(2);
@@ -98,17 +99,17 @@ TEST_F(Loop, F4ReleasedWithinTheWaitMakesNoRequestButHeldItSuspends) {
     headless::scheduleKeyDown(now() + 3, 115);
     headless::scheduleKeyUp(now() + 8, 115);
     runFrames(2);
-    EXPECT_FALSE(isSuspended());
+    EXPECT_FALSE(isSuspended(gameContext()));
     headless::scheduleKeyDown(now() + 3, 115);
     runFrames(2);
-    EXPECT_TRUE(isSuspended());
+    EXPECT_TRUE(isSuspended(gameContext()));
     EXPECT_EQ(headless::minimizeCount(), 1);
 }
 
 TEST_F(Loop, Key223SuspendsDuringTheWaitAndNothingIsDrawn) {
     headless::scheduleKeyDown(now() + 3, 223);
     runFrame();
-    EXPECT_TRUE(isSuspended());
+    EXPECT_TRUE(isSuspended(gameContext()));
     EXPECT_EQ(headless::presentCount(), 0);
     EXPECT_TRUE(fake::calls().empty());
 }
@@ -133,7 +134,7 @@ TEST_F(Loop, APressThatArrivesDuringTheFramesOwnWorkIsDropped) {
     gameBoard().undoMove();
     fake::controls().duringFlight = [] {
         headless::scheduleStylusDown(GetTickCount(), 5, 5);
-        pumpMessages();
+        pumpMessages(gameContext());
     };
     headless::scheduleKeyDown(now() + 1, 39);
     runFrames(3);

@@ -1,4 +1,5 @@
 #include "tests/support/GameObjects.h"
+#include "app/GameContext.h"
 #include "app/WindowProc.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +17,12 @@ namespace {
 
 TEST(WindowProc, DeactivationSuspendsAndActivationResumes) {
     EXPECT_EQ(windowProc(msg::activate, msg::inactive, 0), 0);
-    EXPECT_TRUE(isSuspended());
+    EXPECT_TRUE(isSuspended(gameContext()));
     EXPECT_EQ(headless::displaySuspendCount(), 1);
     windowProc(msg::activate, msg::inactive, 0);
     EXPECT_EQ(headless::displaySuspendCount(), 1);
     windowProc(msg::activate, 0x00020000 | msg::active, 0);  // only the low half is the state
-    EXPECT_FALSE(isSuspended());
+    EXPECT_FALSE(isSuspended(gameContext()));
     EXPECT_EQ(headless::displayResumeCount(), 1);
     EXPECT_EQ(headless::restoreCount(), 1);
 }
@@ -37,13 +38,13 @@ TEST(WindowProc, LosingTheFocusSavesAndRegainingItReloads) {
     makePlayersData();
     settingsRecord().gamesPlayed = 4;
     windowProc(msg::killFocus, 0, 0);
-    EXPECT_TRUE(isSuspended());
+    EXPECT_TRUE(isSuspended(gameContext()));
     EXPECT_NE(root.registryText().find("\"GamesPlayed\"=dword:00000004"), std::string::npos);
     windowProc(msg::cancelMode, 0, 0);
     EXPECT_EQ(headless::displaySuspendCount(), 1);
     registryRecord()->GameNum = 777;
     windowProc(msg::setFocus, 0, 0);
-    EXPECT_FALSE(isSuspended());
+    EXPECT_FALSE(isSuspended(gameContext()));
     EXPECT_EQ(settingsRecord().gameNumber, 777);
 }
 
@@ -56,7 +57,7 @@ TEST(WindowProc, FocusBeforeStartUpTouchesNoData) {
 
 TEST(WindowProc, AnExplicitSuspendRequestAlsoPutsTheWindowAway) {
     windowProc(msg::suspendRequest, 0, 0);
-    EXPECT_TRUE(isSuspended());
+    EXPECT_TRUE(isSuspended(gameContext()));
     EXPECT_EQ(headless::minimizeCount(), 1);
 }
 
@@ -64,7 +65,7 @@ TEST(WindowProc, MessagesWithoutMeaningChangeNothing) {
     for (uint32_t message : {msg::create, msg::size, msg::paint, msg::destroy, msg::timer, 9999u}) {
         EXPECT_EQ(windowProc(message, 1, 2), 0);
     }
-    EXPECT_FALSE(isSuspended());
+    EXPECT_FALSE(isSuspended(gameContext()));
 }
 
 TEST(WindowProcDeathTest, TheCloseButtonSavesAndEndsInOrder) {
@@ -81,13 +82,13 @@ TEST(PumpMessages, DeliversOnlyDueMessagesAndSleepsWhileSuspended) {
     uint32_t now = GetTickCount();
     headless::scheduleMessage(now, msg::killFocus, 0, 0);
     headless::scheduleMessage(now + 10, msg::setFocus, 0, 0);
-    pumpMessages();
-    EXPECT_TRUE(isSuspended());
+    pumpMessages(gameContext());
+    EXPECT_TRUE(isSuspended(gameContext()));
     EXPECT_EQ(GetTickCount(), now + 2);  // the focus handler's 1 ms and the pump's own
     EXPECT_EQ(headless::scheduledMessages(), 1u);
     headless::setTickCount(now + 10);
-    pumpMessages();
-    EXPECT_FALSE(isSuspended());
+    pumpMessages(gameContext());
+    EXPECT_FALSE(isSuspended(gameContext()));
     EXPECT_EQ(headless::scheduledMessages(), 0u);
 }
 
