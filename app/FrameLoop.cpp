@@ -325,7 +325,8 @@ bool FrameLoop::begin() {
         MessageBoxW(u"Game could not start...", u"Error", kMessageBoxPlain);
         return false;
     }
-    createSoundBuffers();
+    context_.sounds = std::make_unique<SoundBuffers>();
+    handDownSoundBuffers(context_.sounds.get());
     // A box start-up showed is played first; the splash's time is counted from its end.
     frame_.startingUp = !context_.timeline.empty();
     if (!frame_.startingUp) {

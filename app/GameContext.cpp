@@ -84,7 +84,6 @@ GameContext::GameContext(std::unique_ptr<GameView> view, std::unique_ptr<MenuBar
 }
 
 GameContext::~GameContext() {
-    destroySoundBuffers();
     gContext = nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include "persist/RegistryRecord.h"
 #include "persist/SettingsRecordFields.h"
 #include "rules/GameBoard.h"
+#include "sound/SoundBuffer.h"
 #include "ui/FrameHost.h"
 #include "ui/MenuBar.h"
 #include "ui/Timeline.h"
@@ -53,6 +54,8 @@ public:
     std::unique_ptr<GameBoard> board;
     std::unique_ptr<BoardArt> art;
     std::unique_ptr<SettingsRecord> settings;
+    // The click's and the card's sound buffers, made once start-up is done.
+    std::unique_ptr<SoundBuffers> sounds;
 
     InputState input;
 

@@ -24,5 +24,9 @@ void playWaveBytesAt(const uint8_t* bytes, uint32_t size, uint32_t at);
 void playWaveFileAt(const char16_t* devicePath, bool synchronous, bool allowDefault, uint32_t at);
 void startNextSound();
 
-// Stops whatever is playing.
+// Stops whatever is playing, and drops the sounds asked for ahead that have not started, so
+// none plays from bytes its owner let go.
 void stopSound();
+
+// For the backends that keep the sounds asked for ahead: drops those not started.
+void forgetSoundsAhead();

@@ -43,3 +43,7 @@ void startNextSound() {
         playWaveFile(sound.path.c_str(), sound.synchronous, sound.allowDefault);
     }
 }
+
+void forgetSoundsAhead() {
+    gAhead.clear();
+}

@@ -1,42 +1,38 @@
 #include "sound/SoundBuffer.h"
 
-#include <initializer_list>
-
+#include "foundation/ErrorBox.h"
+#include "foundation/HandedDown.h"
 #include "platform/Sound.h"
 
 namespace {
 
-SoundBuffer* gClick = nullptr;
-SoundBuffer* gCard = nullptr;
+HandedDown<SoundBuffers> gBuffers;
+
+SoundBuffers& soundBuffers() {
+    if (gBuffers.get() == nullptr) {
+        FatalErrorBox("in SoundBuffers: \nThe game has not been started.");
+    }
+    return *gBuffers.get();
+}
 
 }  // namespace
 
-void createSoundBuffers() {
-    if (gClick == nullptr) {
-        gClick = new SoundBuffer{};
-        gCard = new SoundBuffer{};
-    }
+SoundBuffers::~SoundBuffers() {
+    // A buffer may be playing: its bytes must outlive the sound.
+    stopSound();
+    delete[] click.data;
+    delete[] card.data;
+    gBuffers.takeBack(this);
+}
+
+void handDownSoundBuffers(SoundBuffers* buffers) {
+    gBuffers.handDown(buffers);
 }
 
 SoundBuffer& clickSoundBuffer() {
-    createSoundBuffers();
-    return *gClick;
+    return soundBuffers().click;
 }
 
 SoundBuffer& cardSoundBuffer() {
-    createSoundBuffers();
-    return *gCard;
-}
-
-void destroySoundBuffers() {
-    // A buffer may be playing: its bytes must outlive the sound.
-    stopSound();
-    for (SoundBuffer* buffer : {gClick, gCard}) {
-        if (buffer != nullptr) {
-            delete[] buffer->data;
-        }
-        delete buffer;
-    }
-    gClick = nullptr;
-    gCard = nullptr;
+    return soundBuffers().card;
 }

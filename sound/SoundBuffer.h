@@ -10,8 +10,23 @@ struct SoundBuffer {
     uint8_t loaded = 0;
 };
 
-// The two buffers, empty until the first request of each sound.
-void createSoundBuffers();
-void destroySoundBuffers();
+// The two buffers, empty until the first request of each sound. Start-up makes them and hands
+// them down; as they end they stop whatever plays, since a buffer may be playing, and take
+// themselves back.
+class SoundBuffers {
+public:
+    SoundBuffers() = default;
+    ~SoundBuffers();
+
+    SoundBuffers(const SoundBuffers&) = delete;
+    SoundBuffers& operator=(const SoundBuffers&) = delete;
+
+    SoundBuffer click;
+    SoundBuffer card;
+};
+
+void handDownSoundBuffers(SoundBuffers* buffers);
+
+// The buffers handed down; asking before start-up made them is the fatal report.
 SoundBuffer& clickSoundBuffer();
 SoundBuffer& cardSoundBuffer();

@@ -71,6 +71,9 @@ void stopSound() {
     gPlaying = false;
 }
 
+// The record keeps no bytes: nothing waits to be dropped.
+void forgetSoundsAhead() {}
+
 namespace headless {
 
 const std::vector<RecordedSound>& sounds() {

@@ -246,6 +246,7 @@ bool wavePlaying() {
 }
 
 void stopSound() {
+    forgetSoundsAhead();
     if (gDevice != 0) {
         SDL_ClearQueuedAudio(gDevice);
     }

@@ -47,5 +47,6 @@ bool wavePlaying() {
 }
 
 void stopSound() {
+    forgetSoundsAhead();
     stopPlaying();
 }

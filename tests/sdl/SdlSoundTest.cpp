@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,10 @@ protected:
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", (root_.path / "played.raw").c_str(), 1);
         setenv("SDL_DISKAUDIODELAY", "1", 1);
+        handDownSoundBuffers(&buffers_.emplace());
     }
     void TearDown() override {
-        destroySoundBuffers();
+        buffers_.reset();
         closeSdlSound();
     }
 
@@ -70,6 +72,7 @@ protected:
     }
 
     TestDeviceRoot root_;
+    std::optional<SoundBuffers> buffers_;
 };
 
 bool holdsSound(const std::string& played) {

@@ -6,14 +6,12 @@
 #include "persist/RegistryRecord.h"
 #include "persist/RegistrySettings.h"
 #include "persist/SettingsRecord.h"
-#include "sound/SoundBuffer.h"
 
 namespace {
 
 class GameDataReset : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override {
         releaseHeldKey();
-        destroySoundBuffers();
     }
 };
 

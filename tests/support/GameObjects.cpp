@@ -7,6 +7,7 @@
 #include "persist/RegistryRecord.h"
 #include "persist/SettingsRecord.h"
 #include "rules/GameBoard.h"
+#include "sound/SoundBuffer.h"
 
 namespace {
 
@@ -14,9 +15,17 @@ namespace {
 std::unique_ptr<RegistryRecord> gRegistry;
 std::unique_ptr<GameBoard> gBoard;
 std::unique_ptr<SettingsRecord> gSettings;
+// Every test has the sound buffers, as every run after start-up has them; a context the test
+// makes hands down its own.
+std::unique_ptr<SoundBuffers> gSounds;
 
 class GameObjectsEnd : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        gSounds = std::make_unique<SoundBuffers>();
+        handDownSoundBuffers(gSounds.get());
+    }
     void OnTestEnd(const testing::TestInfo&) override {
+        gSounds.reset();
         gSettings.reset();
         gBoard.reset();
         gRegistry.reset();
