@@ -35,7 +35,7 @@ void installPictures() {
 }
 
 // Game 1 some moves in: three cards in the freecells, one column selected.
-GameBoard& midGame() {
+GameBoard& makeMidGame() {
     static GameContext context(std::make_unique<ThreadSearch>());
     installPictures();
     allocateBackBuffer();
@@ -44,6 +44,8 @@ GameBoard& midGame() {
     context.art = std::make_unique<BoardArt>();
     context.settings = std::make_unique<SettingsRecord>(cardThemeSet().themeCount(), false);
     handDownSettingsRecord(context.settings.get());
+    context.sounds = std::make_unique<SoundBuffers>();
+    handDownSoundBuffers(context.sounds.get());
     context.art->loadImagesSheet();
     setUpBackgroundTile();
     SettingsRecord& settings = settingsRecord();
@@ -59,6 +61,12 @@ GameBoard& midGame() {
     }
     game.sourceKind = kColumnPile;
     game.sourceIndex = 6;
+    return game;
+}
+
+// Made once: the benchmark's function runs again for each estimate of its iterations.
+GameBoard& midGame() {
+    static GameBoard& game = makeMidGame();
     return game;
 }
 

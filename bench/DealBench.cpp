@@ -12,7 +12,8 @@ void BM_DealAGame(benchmark::State& state) {
     cli::CliSession session;
     setBoardEvents(nullptr);
     setSessionEvents(&session);
-    GameBoard& game = gameBoard();
+    GameBoard game;
+    handDownGameBoard(&game);
     int32_t number = 0;
     for (auto _ : state) {
         session.record().gameNumber = number;
