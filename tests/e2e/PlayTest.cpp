@@ -48,6 +48,8 @@ protected:
     }
 
     void oneCardFromTheWin();
+    // The tap on the king's homecell, pressed and lifted just after the given tick.
+    void scheduleTheLastTap(uint32_t now);
     bool winIsStored();
 };
 
@@ -292,6 +294,12 @@ TEST_F(Play, TheArrowKeysUndoRedoAndRestart) {
 
 }  // namespace
 
+void Play::scheduleTheLastTap(uint32_t now) {
+    Point home = inside(homecellPosition(gameBoard(), 3));
+    headless::scheduleStylusDown(now + 1, home.x, home.y);
+    headless::scheduleStylusUp(now + 2, home.x, home.y);
+}
+
 // Game 1 dealt and in play, then every card home but the king of hearts, which waits in
 // freecell a, selected.
 void Play::oneCardFromTheWin() {
@@ -325,9 +333,7 @@ bool Play::winIsStored() {
 TEST_F(Play, ACloseDuringTheLastCardsFlightKeepsTheWin) {
     oneCardFromTheWin();
     uint32_t now = GetTickCount();
-    Point home = inside(homecellPosition(gameBoard(), 3));
-    headless::scheduleStylusDown(now + 1, home.x, home.y);
-    headless::scheduleStylusUp(now + 2, home.x, home.y);
+    scheduleTheLastTap(now);
     headless::scheduleMessage(now + 50, msg::close, 0, 0);  // while the king flies, two frames on
     EXPECT_EXIT(
         {
@@ -458,9 +464,7 @@ namespace {
 TEST_F(Play, ATurnOfTheLoopNeverWaitsAndNamesWhenItIsNextDue) {
     oneCardFromTheWin();
     uint32_t now = GetTickCount();
-    Point home = inside(homecellPosition(gameBoard(), 3));
-    headless::scheduleStylusDown(now + 1, home.x, home.y);
-    headless::scheduleStylusUp(now + 2, home.x, home.y);
+    scheduleTheLastTap(now);
     int presents = headless::presentCount();
     int turnsAhead = 0;
     for (int turn = 0; turn < 2000 && !(settingsRecord().state == AppState::won && loopTakesMessages()); ++turn) {
