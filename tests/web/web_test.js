@@ -736,8 +736,8 @@ function storedAt(page, name) {
 }
 
 // The page in turns of the browser's timers: it starts again on the registry it stored, saves
-// from the event that hides it (a hidden page's timers are held back) and stores what the save
-// flushes, and ends with the exit key after its goodbye, saved and its turns stopped.
+// from the event that hides an idle board (a hidden page's timers are held back) and stores what
+// the save flushes, and ends with the exit key after its goodbye, saved and its turns stopped.
 async function turnsPage(browser, port, errors) {
     const context = await browser.newContext({ viewport: { width: 500, height: 700 } });
     context.port = port;
@@ -747,6 +747,10 @@ async function turnsPage(browser, port, errors) {
     check(registry === fs.readFileSync(path.join(expected.folder, 'registry.reg'), 'utf8'),
         'turns: the reload did not start on the registry the first load stored');
     const turns = () => page.evaluate(() => Module.web.wakeUps);
+    // An idle board waits for its next turn an hour ahead, with no frame begun.
+    await tap(page, expected.steps.find((step) => step.frame === 'dealt').tap, false);
+    await settledHash(page);
+    await page.evaluate(() => Module.web.saved());
     const hidden = await storedAt(page, 'registry.reg');
     // Whether the event itself ran the turns that took it, and the save they made began storing.
     const setHidden = (away) => page.evaluate((hide) => {
