@@ -21,6 +21,13 @@ std::optional<GameContext> gContext;
 enum class Start { install, open, play };
 Start gStart = Start::install;
 
+// A turn of the frame loop. The page's events bring a turn forward, but one whose frame has yet
+// to look at them leaves them waiting: the next turn comes at once for them then.
+uint32_t loopTurn() {
+    uint32_t due = runLoopTurn();
+    return loopTakesMessages() && pageMessageWaiting() ? GetTickCount() : due;
+}
+
 // The start's parts, each a turn of its own, then the frame loop's turns.
 uint32_t pageTurn() {
     switch (gStart) {
@@ -39,7 +46,7 @@ uint32_t pageTurn() {
         case Start::play:
             break;
     }
-    return runLoopTurn();
+    return loopTurn();
 }
 
 }  // namespace

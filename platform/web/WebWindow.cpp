@@ -3,6 +3,7 @@
 #include "platform/Window.h"
 #include "platform/WindowMessageQueue.h"
 #include "platform/web/WebKeys.h"
+#include "platform/web/WebLoop.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ EM_JS(int32_t, takePageEvent, (int32_t* fields), {
     HEAP32.set(event.slice(1), fields >> 2);
     return event[0];
 });
+
+EM_JS(int, pageEventsWaiting, (), { return Module.web.events.length > 0 ? 1 : 0; });
 
 EM_JS(void, putAway, (), { Module.web.putAway(); });
 
@@ -92,6 +95,10 @@ PageMessages gPageMessages;
 const bool gSourceSet = (setWindowMessageSource(&gPageMessages), true);
 
 }  // namespace
+
+bool pageMessageWaiting() {
+    return windowMessageQueued() || pageEventsWaiting() != 0;
+}
 
 bool anotherCopyIsRunning() {
     return instanceHeld() == 0;
