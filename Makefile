@@ -19,7 +19,7 @@ DESTDIR ?=
 
 .PHONY: play check layers pictures desktop-files build release debug sanitize tsan bench bench-build fuzz install \
 	install-check package package-check clean packages test-packages fuzz-packages package-packages
-.PHONY: web web-turns web-play web-bench web-lighthouse web-packages web-test-packages web-if-possible
+.PHONY: web web-play web-bench web-lighthouse web-packages web-test-packages web-if-possible
 
 play: release
 	./build/release/tools/install/korvalis-install
@@ -97,14 +97,6 @@ web: web-packages release
 		-DKORVALIS_NATIVE_BUILD=$(CURDIR)/build/release -DKORVALIS_WEB_OUTPUT=$(CURDIR)/build/web \
 		-DKORVALIS_WEB_SOLVER=$(CURDIR)/build/web-solver
 	cmake --build build/emscripten -j $(JOBS)
-
-# The same page built without Asyncify, into build/web-turns/: it runs in turns of the browser's
-# timers and, until the frame loop no longer waits inside a call, only shows the splash.
-web-turns: web
-	emcmake cmake -S . -B build/emscripten-turns -DCMAKE_BUILD_TYPE=MinSizeRel -DKORVALIS_WERROR=ON \
-		-DKORVALIS_NATIVE_BUILD=$(CURDIR)/build/release -DKORVALIS_WEB_OUTPUT=$(CURDIR)/build/web-turns \
-		-DKORVALIS_WEB_SOLVER=$(CURDIR)/build/web-solver -DKORVALIS_WEB_ASYNCIFY=OFF
-	cmake --build build/emscripten-turns -j $(JOBS)
 
 web-play: web
 	@echo "Korvalis Freecell is at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"

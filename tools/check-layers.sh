@@ -27,10 +27,9 @@ declare -A allowed=(
 # save, no file, no clock, no sound and no end of the process. A layer may refuse single headers
 # of a layer it uses here.
 declare -A denied=()
-# The game's own mains run the installer on a new player's first start (the page's two through
+# The game's own mains run the installer on a new player's first start (the page's through
 # app/PageStart.cpp); the desktop's also answers --help and --version as the other programs do.
-declare -A extra=([app/Main.cpp]="tools/install tools/options" [app/WebMain.cpp]="tools/install"
-    [app/PageStart.cpp]="tools/install")
+declare -A extra=([app/Main.cpp]="tools/install tools/options" [app/PageStart.cpp]="tools/install")
 
 layerOf() {
     case "$1" in

@@ -3,11 +3,8 @@
 set(KORVALIS_NATIVE_BUILD "${PROJECT_SOURCE_DIR}/build/release" CACHE PATH
     "The native build whose assets and icons the page takes")
 set(KORVALIS_WEB_OUTPUT "${PROJECT_SOURCE_DIR}/build/web" CACHE PATH "Where the page is made")
-# With Asyncify the game's waits (Sleep, the message boxes, the flights, the deal, the frame's
-# wait for input) give the page back to the browser and go on where they stopped. Without it the
-# game runs in turns of the browser's timers (platform/web/WebLoop.h); for now such a page only
-# shows the splash (app/WebLoopMain.cpp), until the frame loop no longer waits inside a call.
-option(KORVALIS_WEB_ASYNCIFY "Build the page with Asyncify, whose waits give the page back" ON)
+# The game never waits inside a call: its start and its frame loop run in turns of the browser's
+# timers (platform/web/WebLoop.h), each giving the page back to the browser.
 # Inside the page the packed assets lie here; the installer copies them into the device root.
 set(KORVALIS_ASSETS_DIR /assets CACHE INTERNAL "Where the page finds the packed assets")
 set(native_assets ${KORVALIS_NATIVE_BUILD}/assets)
@@ -36,14 +33,7 @@ add_subdirectory(tools/options)
 add_subdirectory(tools/install)
 
 file(GLOB packed_assets ${native_assets}/*.bmp ${native_assets}/*.wav)
-if(KORVALIS_WEB_ASYNCIFY)
-  add_executable(korvalis app/WebMain.cpp app/PageStart.cpp)
-  target_link_options(korvalis PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536)
-  target_compile_definitions(k_platform_web PRIVATE KORVALIS_WEB_ASYNCIFY=1)
-else()
-  add_executable(korvalis app/WebLoopMain.cpp app/PageStart.cpp)
-  target_compile_definitions(k_platform_web PRIVATE KORVALIS_WEB_ASYNCIFY=0)
-endif()
+add_executable(korvalis app/WebMain.cpp app/PageStart.cpp)
 korvalis_link(korvalis k_app k_page_search k_platform_web k_install)
 set_target_properties(korvalis PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${KORVALIS_WEB_OUTPUT}

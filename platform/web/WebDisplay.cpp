@@ -27,12 +27,6 @@ EM_JS(void, showFrame, (const uint32_t* colours, int32_t count), {
 
 EM_JS(void, showEnded, (), { Module.web.showEnded(); });
 
-#if KORVALIS_WEB_ASYNCIFY
-// Asyncify takes a stack let go from inside one of its waits for an error: a game that waits
-// puts its stack aside for good instead, waiting on a promise nothing settles.
-EM_ASYNC_JS(void, waitForever, (), { await new Promise(() => {}); });
-#endif
-
 // Each field widened by repeating its top bits, so black stays black and white white, and
 // the top bits of each byte are the field again.
 uint32_t colourOf(uint16_t pixel) {
@@ -72,9 +66,6 @@ void closeDisplay() {
     gFrame.clear();
     showEnded();
     stopWebLoop();
-#if KORVALIS_WEB_ASYNCIFY
-    waitForever();
-#endif
     emscripten_exit_with_live_runtime();
 }
 

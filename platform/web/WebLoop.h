@@ -13,3 +13,8 @@ using WebTurn = uint32_t (*)();
 
 // No turn runs after this; the game has ended.
 void stopWebLoop();
+
+// Whether a message waits for the game, in the one queue or still with the page. A turn that
+// leaves one for a loop that takes messages asks for the next at once, as the desktop's wait for
+// a turn ends at once when a message waits.
+bool pageMessageWaiting();

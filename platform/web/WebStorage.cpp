@@ -18,11 +18,10 @@ EM_JS(void, storeRoot, (), { Module.web.storeRoot(); });
 
 }  // namespace
 
-// Every save flushes its file and then its folder before it returns (see AtomicReplace.h).
-// Under Asyncify, Emscripten's flush of a file in the browser's storage stores the whole root
-// there and waits until it is stored, so each save is in the browser's storage when it returns,
-// and a save cut short leaves the old files, as on a disk. Without it the flush asks the page to
-// store the root once the game's turn is over (korvalis-page.js).
+// Every save flushes its file and then its folder before it returns (see AtomicReplace.h). The
+// game cannot wait for the browser's storage inside a call, so the flush asks the page to store
+// the root once the game's turn is over (korvalis-page.js): every save of the turn goes in that
+// one store, and a store cut short leaves what the one before it stored.
 bool openWebStorage() {
     std::vector<char> root(static_cast<size_t>(rootNameLength()) + 1);
     copyRootName(root.data(), static_cast<int>(root.size()));

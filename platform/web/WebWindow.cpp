@@ -1,9 +1,9 @@
 #include <emscripten.h>
 
-#include "platform/Clock.h"
 #include "platform/Window.h"
 #include "platform/WindowMessageQueue.h"
 #include "platform/web/WebKeys.h"
+#include "platform/web/WebLoop.h"
 
 namespace {
 
@@ -25,9 +25,7 @@ EM_JS(int32_t, takePageEvent, (int32_t* fields), {
     return event[0];
 });
 
-#if KORVALIS_WEB_ASYNCIFY
-EM_ASYNC_JS(void, waitForPageEvent, (int32_t milliseconds), { await Module.web.waitForEvent(milliseconds); });
-#endif
+EM_JS(int, pageEventsWaiting, (), { return Module.web.events.length > 0 ? 1 : 0; });
 
 EM_JS(void, putAway, (), { Module.web.putAway(); });
 
@@ -88,23 +86,19 @@ public:
         }
     }
 
-    // The page's events arrive only while the game gives the page back: the page ends the wait
-    // with the first one that comes.
-    // A game that cannot wait runs in turns, and the page brings the next turn forward for an
-    // event instead.
-    void sleepUntil(uint32_t deadline) override {
-#if KORVALIS_WEB_ASYNCIFY
-        waitForPageEvent(static_cast<int32_t>(deadline - GetTickCount()));
-#else
-        static_cast<void>(deadline);
-#endif
-    }
+    // The page's events arrive only between the game's turns, so the loop never waits on the
+    // page: the page brings the next turn forward for an event instead.
+    void sleepUntil(uint32_t) override {}
 };
 
 PageMessages gPageMessages;
 const bool gSourceSet = (setWindowMessageSource(&gPageMessages), true);
 
 }  // namespace
+
+bool pageMessageWaiting() {
+    return windowMessageQueued() || pageEventsWaiting() != 0;
+}
 
 bool anotherCopyIsRunning() {
     return instanceHeld() == 0;

@@ -11,8 +11,9 @@
 // answers that no answer was found; without the browser's locks a claim in the page's storage
 // keeps one game at a time; the site's data cleared while playing is stored again at the next
 // save. The frames come from korvalis-web-reference, run on the registry file the page made,
-// so both deal the same game. The page built without Asyncify (KORVALIS_WEB_PAGE=turns) shows
-// the splash in turns, keeps its saves, ends with the exit key, and keeps one game at a time.
+// so both deal the same game. The page runs in turns of the browser's timers: an idle board
+// runs none until an event, a hidden page saves from the event itself, and the exit key ends the
+// turns.
 'use strict';
 
 const { chromium } = require('playwright-core');
@@ -294,8 +295,8 @@ async function touchGame(browser, port, errors) {
 }
 
 // An idle board sleeps until it is touched: once the game has settled into its wait, a second
-// with nothing touched wakes it a few times at most (a busy machine only wakes it less; a wait
-// taken in 5 ms steps wakes it 200 times), and an event the page takes ends that wait at once.
+// with nothing touched runs a few turns at most (a busy machine only runs fewer; a turn every
+// frame would be 50), its next turn still waiting, and an event the page takes runs it at once.
 async function checkIdle(page) {
     const wakeUps = () => page.evaluate(() => Module.web.wakeUps);
     let last = await wakeUps();
@@ -308,12 +309,11 @@ async function checkIdle(page) {
     await page.waitForTimeout(1000);
     const woken = (await wakeUps()) - last;
     check(woken <= 5, `the idle board woke the game ${woken} times in a second`);
-    const woke = await page.evaluate(() => {
-        const waiting = Module.web.wakeWaiter !== null;
-        window.dispatchEvent(new KeyboardEvent('keyup', { key: 'Shift' }));
-        return waiting && Module.web.wakeWaiter === null;
-    });
-    check(woke, 'a key did not end the idle game\'s wait');
+    check(await page.evaluate(() => Module.web.turnWaiting()), 'the idle game has no turn to come');
+    // The idle turn is an hour away: only the event can run one within the wait's limit.
+    const before = await wakeUps();
+    await page.evaluate(() => window.dispatchEvent(new KeyboardEvent('keyup', { key: 'Shift' })));
+    await page.waitForFunction((idle) => Module.web.wakeUps > idle, before, { timeout: kWaitMilliseconds });
 }
 
 // A finger slid from "Rules..." to "Help..." and lifted opens Help; slid off the menu it chooses
@@ -735,10 +735,9 @@ function storedAt(page, name) {
     }), name);
 }
 
-// The page built without Asyncify, which runs in turns and shows the splash: it draws the
-// headless backend's splash, sleeps while idle, starts again on the registry it stored, saves
-// from the event that hides it (a hidden page's timers are held back) and stores what the save
-// flushes, and ends with the exit key, saved and its turns stopped.
+// The page in turns of the browser's timers: it starts again on the registry it stored, saves
+// from the event that hides an idle board (a hidden page's timers are held back) and stores what
+// the save flushes, and ends with the exit key after its goodbye, saved and its turns stopped.
 async function turnsPage(browser, port, errors) {
     const context = await browser.newContext({ viewport: { width: 500, height: 700 } });
     context.port = port;
@@ -748,18 +747,19 @@ async function turnsPage(browser, port, errors) {
     check(registry === fs.readFileSync(path.join(expected.folder, 'registry.reg'), 'utf8'),
         'turns: the reload did not start on the registry the first load stored');
     const turns = () => page.evaluate(() => Module.web.wakeUps);
-    const before = await turns();
-    await page.waitForTimeout(1000);
-    check((await turns()) - before <= 1 && await page.evaluate(() => Module.web.turnWaiting()),
-        'turns: the idle splash did not sleep until the next event');
+    // An idle board waits for its next turn an hour ahead, with no frame begun.
+    await tap(page, expected.steps.find((step) => step.frame === 'dealt').tap, false);
+    await settledHash(page);
+    await page.evaluate(() => Module.web.saved());
     const hidden = await storedAt(page, 'registry.reg');
+    // Whether the event itself ran the turns that took it, and the save they made began storing.
     const setHidden = (away) => page.evaluate((hide) => {
         const turnsBefore = Module.web.wakeUps;
         Object.defineProperty(document, 'hidden', { get: () => hide, configurable: true });
         document.dispatchEvent(new Event('visibilitychange'));
-        return Module.web.wakeUps > turnsBefore;
+        return Module.web.wakeUps > turnsBefore && Module.web.events.length === 0 && Module.web.storing > 0;
     }, away);
-    check(await setHidden(true), 'turns: hiding the page did not run a turn at once');
+    check(await setHidden(true), 'turns: hiding the page did not save from the event itself');
     await page.evaluate(() => Module.web.saved());
     check(await storedAt(page, 'registry.reg') > hidden, 'turns: the save on hiding never reached the browser\'s storage');
     await setHidden(false);
@@ -783,11 +783,8 @@ async function main() {
         '--disable-component-update', '--disable-sync'];
     const browser = await chromium.launch({ executablePath: browserPath, args, timeout: kWaitMilliseconds });
     const errors = [];
-    // KORVALIS_WEB_FLOWS=touch,exit runs only those, while working on them. The page built
-    // without Asyncify (KORVALIS_WEB_PAGE=turns) has flows of its own.
-    const turnFlows = { turns: turnsPage, locks: withoutLocks };
-    const inTurns = process.env.KORVALIS_WEB_PAGE === 'turns';
-    const flows = inTurns ? turnFlows : {
+    // KORVALIS_WEB_FLOWS=touch,exit runs only those, while working on them.
+    const flows = {
         mouse: mouseGame,
         touch: touchGame,
         exit: exitAndComeBack,
@@ -796,6 +793,7 @@ async function main() {
         solver: (browser, port, errors) => brokenSolver(browser, path.resolve(site), errors),
         locks: withoutLocks,
         cleared: clearedStorage,
+        turns: turnsPage,
     };
     const chosen = process.env.KORVALIS_WEB_FLOWS ? process.env.KORVALIS_WEB_FLOWS.split(',') : Object.keys(flows);
     try {
@@ -807,8 +805,7 @@ async function main() {
         server.close();
     }
     check(errors.length === 0, `the page reported errors:\n${errors.join('\n')}`);
-    console.log(inTurns ? 'the page without Asyncify starts, draws the splash, keeps its saves and ends in turns'
-        : 'the page plays as the headless backend does, by mouse and by touch, and keeps its saves');
+    console.log('the page plays as the headless backend does, by mouse and by touch, and keeps its saves');
 }
 
 main().catch((error) => {

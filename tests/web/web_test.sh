@@ -17,7 +17,7 @@ command -v emcc >/dev/null || skip "emcc is not installed"
 browser=${KORVALIS_CHROMIUM:-$(command -v chromium || true)}
 [[ -n "$browser" ]] || skip "chromium is not installed (or set KORVALIS_CHROMIUM)"
 command -v node >/dev/null || skip "node is not installed"
-[[ -f "$site/korvalis.wasm" && -f "$site/sw.js" ]] || skip "there is no web build in $site (make web, or make web-turns for build/web-turns)"
+[[ -f "$site/korvalis.wasm" && -f "$site/sw.js" ]] || skip "there is no web build in $site (make web)"
 [[ -d "$modules/playwright-core" ]] || skip "playwright-core is not installed in $modules (make web-test-packages)"
 
 rm -rf "$output"

@@ -1,9 +1,9 @@
 // The page around the game: the canvas and its scale, the stylus, the keys, the page's
 // visibility, the sounds, the system box, the one copy a browser runs, the device root in the
 // browser's storage and the offline cache. The game's module calls in through Module.web. The
-// device root is loaded and the one copy settled before the module's main runs. A game whose
-// main hands its frames to the page (the turns below) is called at each turn's time; otherwise
-// the page never calls the module: while the game sleeps it only collects what happens.
+// device root is loaded and the one copy settled before the module's main runs. The game's main
+// hands its frames to the page (the turns below), which calls it at each turn's time; between
+// turns the page only collects what happens.
 'use strict';
 
 (function () {
@@ -28,8 +28,6 @@
         upscaled: null,
         away: false,
         pressIgnored: null,
-        wakeSleeper: null,
-        wakeWaiter: null,
         wakeUps: 0,
         audio: null,
         source: null,
@@ -48,18 +46,15 @@
     // The one device root of a page's origin.
     const kRoot = '/korvalis';
 
-    // Every event wakes the game's wait for one, or brings its next turn forward.
+    // Every event brings the game's next turn forward.
     function push(kind, first = 0, x = 0, y = 0) {
         web.events.push([kind, first, x, y]);
-        if (web.wakeWaiter) {
-            web.wakeWaiter();
-        }
         turnNow();
     }
 
-    // A game that hands its frames to the page runs in turns: each runs what is due and says in
-    // how many milliseconds the next is; an event the page takes runs the next one at once.
-    // Nothing runs after the game has ended. Each turn is counted with the wake-ups.
+    // The game runs in turns: each runs what is due and says in how many milliseconds the next
+    // is; an event the page takes runs the next one at once. Nothing runs after the game has
+    // ended. Each turn is counted as a wake-up, so a test can see an idle page sleep.
     const turns = { run: null, timer: null, stopped: true };
 
     function runTurn() {
@@ -84,9 +79,14 @@
         }
     }
 
-    // A hidden page's timers are held back: its save on leaving runs from the event itself.
+    // A hidden page's timers are held back: its save on leaving runs from the event itself. A
+    // frame first looks at its messages in the turn after the one that began its wait, so the
+    // turns run until the game has taken the page's events; a few at most, as cards in flight
+    // take none until they land, and the page's timers carry on from there.
+    const kTurnsAtOnce = 4;
+
     function turnAtOnce() {
-        if (!turns.stopped) {
+        for (let turn = 0; turn < kTurnsAtOnce && !turns.stopped && (turn === 0 || web.events.length > 0); ++turn) {
             clearTimeout(turns.timer);
             runTurn();
         }
@@ -112,35 +112,6 @@
     web.turnWaiting = () => turns.timer !== null;
 
     web.takeEvent = () => web.events.shift() || null;
-
-    // The game's waits, over when the time is up or when their waker ends them early. Each
-    // time the game goes on after one is counted, so a test can see an idle page sleep.
-    function timedWait(milliseconds, waker) {
-        return new Promise((resolve) => {
-            const done = () => {
-                clearTimeout(timer);
-                web[waker] = null;
-                ++web.wakeUps;
-                resolve();
-            };
-            const timer = setTimeout(done, milliseconds);
-            web[waker] = done;
-        });
-    }
-
-    // A sleep ends early only when the page is hidden or shown again, so a save on leaving does
-    // not wait for a throttled timer; the beat of the flying cards stays exact.
-    web.sleep = (milliseconds) => timedWait(milliseconds, 'wakeSleeper');
-
-    // The frame loop's wait for input: over at the deadline or at the next event, whichever
-    // comes first, so an idle board sleeps until it is touched.
-    web.waitForEvent = (milliseconds) => (web.events.length > 0 ? Promise.resolve() : timedWait(milliseconds, 'wakeWaiter'));
-
-    function wake() {
-        if (web.wakeSleeper) {
-            web.wakeSleeper();
-        }
-    }
 
     // The handheld's buttons and the solver's take the room the board leaves: on a touch screen
     // a bar of two rows along the bottom when upright and of two columns along the right side
@@ -320,7 +291,6 @@
 
     function onVisibilityChange() {
         push(document.hidden ? kEvent.hidden : kEvent.shown);
-        wake();
         turnAtOnce();
     }
 
@@ -374,8 +344,8 @@
     };
 
     // The game has ended: the page says so in place of the board and the buttons, so no menu
-    // the last frame held stays drawn, and offers to start it again. A box still up (a game
-    // that cannot wait goes on beneath one) is read first.
+    // the last frame held stays drawn, and offers to start it again. A box still up (the game
+    // goes on beneath one) is read first.
     web.showEnded = () => {
         if (!element('box').hidden) {
             element('box-ok').addEventListener('click', web.showEnded, { once: true });
@@ -388,8 +358,8 @@
         element('ended-again').focus();
     };
 
-    // The system's box: over everything, until OK, which settles the promise a game that can
-    // wait waits on. The text also goes to the console.
+    // The system's box: over everything, until OK; the game goes on beneath it. The text also
+    // goes to the console.
     web.showBox = (caption, text, warning) => {
         (warning ? console.warn : console.log)(`[${caption}] ${text}`);
         const box = element('box');
@@ -398,12 +368,9 @@
         box.classList.toggle('warning', warning !== 0);
         box.hidden = false;
         element('box-ok').focus();
-        return new Promise((resolve) => {
-            element('box-ok').onclick = () => {
-                box.hidden = true;
-                resolve();
-            };
-        });
+        element('box-ok').onclick = () => {
+            box.hidden = true;
+        };
     };
 
     // One copy of the game on the page's device root: the first page holds a lock while it
@@ -707,10 +674,10 @@
     };
 
     // The device root lives in the browser's storage: loaded before the game starts, and stored
-    // whole whenever the game flushes a file (every save does), while the game waits. The stores
-    // run one after another. A store the browser refuses (a full quota aborts its transaction,
-    // which Emscripten's storage never hears of) ends as a failed flush, so the save fails and
-    // the game goes on; the page says so once. A store that fails is tried once more on a new
+    // whole after the game's turn whenever it flushes a file (every save does). The stores run
+    // one after another. A store the browser refuses (a full quota aborts its transaction, which
+    // Emscripten's storage never hears of) ends as a failed store: the game goes on, and the page
+    // says so once. A store that fails is tried once more on a new
     // connection, since the browser closes the one it has when the site's data is cleared.
     // A page that lost the game to another tab stores nothing. Each store is counted, so the
     // console and the tests can wait until none is left.
@@ -825,10 +792,9 @@
         return new Promise((resolve) => fs.syncfs(true, (error) => resolve(!error)));
     }
 
-    // A game that cannot wait flushes a file of the root without waiting: the flush asks for the
-    // root to be stored, and the store runs after the game's turn, so one store waiting takes in
-    // every flush before it. A game that waits has Emscripten's own flush, which stores and
-    // waits, and never comes here.
+    // The game flushes a file of the root without waiting: the flush asks for the root to be
+    // stored, and the store runs after the game's turn, so one store waiting takes in every
+    // flush before it.
     function storeOnFlush(root) {
         for (const kind of ['file', 'dir']) {
             const operations = MEMFS.ops_table[kind].stream;
