@@ -1,8 +1,8 @@
 #include "app/EntryRoutine.h"
 
+#include "app/FrameLoop.h"
 #include "app/GameContext.h"
 #include "app/InputState.h"
-#include "app/MainLoop.h"
 #include "foundation/ErrorBox.h"
 #include "platform/BackBuffer.h"
 #include "platform/Clock.h"
@@ -41,7 +41,7 @@ int entryRoutine(std::unique_ptr<SearchService> search) {
         freeBackBuffer();
         return anotherCopyIsRunning() ? 0 : 1;
     }
-    runMainLoop();
+    context.loop.run();
     setTaskBarVisible(true);
     closeInput();
     closeDisplay();

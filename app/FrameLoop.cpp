@@ -120,7 +120,7 @@ void actOnHandheldKey(GameContext& context, GameBoard& game, int32_t code) {
         sayGoodbye(context);
     }
     if (code == input.buttonAKey && !putBackPickedUpCards(game)) {
-        suspendGame();
+        suspendGame(context);
     }
 }
 
@@ -177,7 +177,7 @@ bool takeOneInput(FrameLoop& loop, GameContext& context, GameBoard& game, LoopFr
         bool& suspended = event.code == key::f4 ? frame.suspendedByF4 : frame.suspendedByF3;
         if (isHeldSuspendKey(context.input, event.code) && !suspended) {
             suspended = true;
-            suspendGame();
+            suspendGame(context);
         }
         return true;
     }
@@ -405,6 +405,15 @@ uint32_t FrameLoop::runTurn() {
     frame.idle = frameWasKept(context) && (advice == nullptr || !advice->searching());
     frame.idleSince = GetTickCount();
     return frame.idle ? frame.idleSince + kIdleWaitMilliseconds : frame.idleSince;
+}
+
+void FrameLoop::run() {
+    if (!begin()) {
+        return;
+    }
+    for (;;) {
+        waitForTurn(runTurn());
+    }
 }
 
 void FrameLoop::finishTurnsUnderWay() {

@@ -25,6 +25,10 @@ public:
 
     uint32_t runTurn();
 
+    // The desktop's loop: start-up, then one turn after another, each followed by the wait for the
+    // next. It returns only when start-up fails; the program ends through exitProgram.
+    void run();
+
     // Until the next turn is due: on the window's messages, or on the clock alone while a flight
     // or a sound's pause plays, so input never cuts their beat short.
     void waitForTurn(uint32_t due);

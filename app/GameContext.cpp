@@ -4,7 +4,6 @@
 #include "app/AppStates.h"
 #include "app/FailedSaveNotice.h"
 #include "app/KeptPicture.h"
-#include "app/MainLoop.h"
 #include "app/Suspension.h"
 #include "app/WindowProc.h"
 #include "board/BoardView.h"
@@ -12,6 +11,7 @@
 #include "graphics/Surface.h"
 #include "panels/Splash.h"
 #include "persist/SettingsRecord.h"
+#include "platform/Clock.h"
 #include "solver/SearchService.h"
 #include "sound/PlaySound.h"
 #include "sound/SoundBuffer.h"
@@ -40,12 +40,12 @@ public:
     // Before start-up made the board there is no state to draw.
     void renderFrame() override {
         if (context_.board != nullptr) {
-            ::renderFrame(*context_.board, GetScreenSurface());
+            context_.loop.draw(GetScreenSurface());
         }
     }
     void queue(std::unique_ptr<Overlay> overlay) override {
         context_.timeline.add(std::move(overlay));
-        playQueuedOutsideTheLoop();
+        context_.loop.playQueuedOutsideTheLoop();
     }
     uint32_t tickAfterQueued() override { return context_.timeline.tickAfter(GetTickCount()); }
     uint32_t lastInputSerial() override { return ::lastInputSerial(context_.input); }

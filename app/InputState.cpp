@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/Suspension.h"
 #include "platform/Clock.h"
 #include "platform/KeyCodes.h"
 
@@ -58,7 +57,7 @@ void resetInputState(InputState& input, const DefaultKeys& keys) {
     input.buttonAKey = static_cast<int16_t>(keys.buttonA);
 }
 
-void inputKeyDown(InputState& input, uint32_t first) {
+bool inputKeyDown(InputState& input, uint32_t first) {
     int32_t code = keyCode(first);
     if (code == key::f4) {
         input.f4Held = true;
@@ -67,10 +66,10 @@ void inputKeyDown(InputState& input, uint32_t first) {
         input.f3Held = true;
     }
     if (code == key::suspendAtOnce) {
-        suspendGame();
-        return;
+        return true;
     }
     queueInput(input, InputKind::key, code, 0);
+    return false;
 }
 
 void inputKeyUp(InputState& input, uint32_t first) {

@@ -46,8 +46,9 @@ constexpr std::size_t kInputRoom = 4096;
 void resetInputState(InputState& input, const DefaultKeys& keys);
 
 // Written by the window procedure. A key down waits in the queue; F3 and F4 are also held while
-// down, and the key that suspends at once suspends.
-void inputKeyDown(InputState& input, uint32_t first);
+// down. True for the key that suspends at once: it waits for nothing, and the window procedure
+// suspends.
+bool inputKeyDown(InputState& input, uint32_t first);
 void inputKeyUp(InputState& input, uint32_t first);
 void inputStylusPress(InputState& input, uint32_t position, bool byFinger = false);
 void inputStylusRelease(InputState& input, uint32_t position);

@@ -49,13 +49,7 @@ void runFrameFrom(uint32_t frameStart) {
 }
 
 void runMainLoop() {
-    FrameLoop& loop = runningLoop();
-    if (!loop.begin()) {
-        return;
-    }
-    for (;;) {
-        loop.waitForTurn(loop.runTurn());
-    }
+    runningLoop().run();
 }
 
 uint32_t nextFrameStart() {

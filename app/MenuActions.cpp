@@ -26,8 +26,8 @@ bool restartGameAction(GameBoard& board) {
     return true;
 }
 
-bool suspendAction() {
-    suspendGame();
+bool suspendAction(GameContext& context) {
+    suspendGame(context);
     return true;
 }
 

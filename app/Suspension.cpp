@@ -11,8 +11,8 @@ bool isSuspended(const GameContext& context) {
     return context.suspended;
 }
 
-void suspendGame() {
-    sendMessage(msg::activate, msg::inactive, 0);
+void suspendGame(GameContext& context) {
+    sendMessage(context, msg::activate, msg::inactive, 0);
     minimizeGameWindow();
 }
 

@@ -56,7 +56,7 @@ void buildGameMenu(UserInterface& ui, GameContext& context, Panel& selectGame, P
     addAction(game, "Restart", [&board] { return restartGameAction(board); });
     addPanelEntry(game, selectGame);
     addPanelEntry(game, statistics);
-    addAction(game, "Suspend", suspendAction);
+    addAction(game, "Suspend", [&context] { return suspendAction(context); });
     addAction(game, "Exit", [&board] { return exitAction(board); });
 }
 

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "app/EntryRoutine.h"
+#include "app/FrameLoop.h"
 #include "app/GameContext.h"
-#include "app/MainLoop.h"
 #include "app/PageSearch.h"
 #include "app/PageStart.h"
 #include "panels/Splash.h"
@@ -24,8 +24,9 @@ Start gStart = Start::install;
 // A turn of the frame loop. The page's events bring a turn forward, but one whose frame has yet
 // to look at them leaves them waiting: the next turn comes at once for them then.
 uint32_t loopTurn() {
-    uint32_t due = runLoopTurn();
-    return loopTakesMessages() && pageMessageWaiting() ? GetTickCount() : due;
+    FrameLoop& loop = gContext->loop;
+    uint32_t due = loop.runTurn();
+    return loop.takesMessages() && pageMessageWaiting() ? GetTickCount() : due;
 }
 
 // The start's parts, each a turn of its own, then the frame loop's turns.
@@ -38,7 +39,7 @@ uint32_t pageTurn() {
             return GetTickCount();
         case Start::open:
             gContext.emplace(std::make_unique<PageSearch>());
-            if (!openProgram() || !beginMainLoop()) {
+            if (!openProgram() || !gContext->loop.begin()) {
                 closeDisplay();
             }
             gStart = Start::play;

@@ -66,10 +66,7 @@ void closeGame() {
     exitProgram();
 }
 
-// The platform calls the window procedure with no more than the message, as the handheld did: it
-// is the one place besides the entry routine that looks up the context being run.
-int32_t windowProc(uint32_t message, uint32_t first, uint32_t second) {
-    GameContext& context = gameContext();
+int32_t windowProc(GameContext& context, uint32_t message, uint32_t first, uint32_t second) {
     InputState& input = context.input;
     noteInput(context);
     switch (message) {
@@ -83,7 +80,9 @@ int32_t windowProc(uint32_t message, uint32_t first, uint32_t second) {
         case msg::close:
             return onClose();
         case msg::keyDown:
-            inputKeyDown(input, first);
+            if (inputKeyDown(input, first)) {
+                suspendGame(context);
+            }
             return 0;
         case msg::keyUp:
             inputKeyUp(input, first);
@@ -98,7 +97,7 @@ int32_t windowProc(uint32_t message, uint32_t first, uint32_t second) {
             inputStylusMove(input, second);
             return 0;
         case msg::suspendRequest:
-            suspendGame();
+            suspendGame(context);
             return 0;
         default:
             // Creation, sizing, painting, destruction and the rest need nothing from the game;
@@ -107,14 +106,14 @@ int32_t windowProc(uint32_t message, uint32_t first, uint32_t second) {
     }
 }
 
-int32_t sendMessage(uint32_t message, uint32_t first, uint32_t second) {
-    return windowProc(message, first, second);
+int32_t sendMessage(GameContext& context, uint32_t message, uint32_t first, uint32_t second) {
+    return windowProc(context, message, first, second);
 }
 
-void pumpMessages(const GameContext& context) {
+void pumpMessages(GameContext& context) {
     WindowMessage waiting{};
     while (takeWindowMessage(waiting)) {
-        windowProc(waiting.message, waiting.first, waiting.second);
+        windowProc(context, waiting.message, waiting.first, waiting.second);
     }
     if (isSuspended(context)) {
         Sleep(1);

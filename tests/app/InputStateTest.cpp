@@ -27,12 +27,12 @@ protected:
 };
 
 TEST_F(Input, KeysAndTheStylusWaitInOneQueueInOrderEachAtItsOwnPosition) {
-    windowProc(msg::keyDown, 37, 0);
-    windowProc(msg::leftButtonDown, 1, packPosition(10, 20));
-    windowProc(msg::mouseMove, 1, packPosition(30, 40));
-    windowProc(msg::keyDown, 0x0001FFFF, 0);  // the code is the low half, taken as signed
-    windowProc(msg::leftButtonUp, 0, packPosition(50, 60));
-    windowProc(msg::keyDown, 37, 0);
+    windowProc(gameContext(), msg::keyDown, 37, 0);
+    windowProc(gameContext(), msg::leftButtonDown, 1, packPosition(10, 20));
+    windowProc(gameContext(), msg::mouseMove, 1, packPosition(30, 40));
+    windowProc(gameContext(), msg::keyDown, 0x0001FFFF, 0);  // the code is the low half, taken as signed
+    windowProc(gameContext(), msg::leftButtonUp, 0, packPosition(50, 60));
+    windowProc(gameContext(), msg::keyDown, 37, 0);
     uint32_t at = 0;
     bool press = false;
     Point where(0, 0);
@@ -60,9 +60,9 @@ TEST_F(Input, KeysAndTheStylusWaitInOneQueueInOrderEachAtItsOwnPosition) {
 }
 
 TEST_F(Input, AFrameTakesOnlyWhatCameBeforeItBegan) {
-    windowProc(msg::keyDown, 37, 0);
+    windowProc(gameContext(), msg::keyDown, 37, 0);
     uint32_t frameInput = lastInputSerial(gameContext().input);
-    windowProc(msg::keyDown, 39, 0);
+    windowProc(gameContext(), msg::keyDown, 39, 0);
     InputEvent event;
     ASSERT_TRUE(takeInputUpTo(gameContext().input, frameInput, event));
     EXPECT_EQ(event.code, 37);
@@ -74,9 +74,9 @@ TEST_F(Input, AFrameTakesOnlyWhatCameBeforeItBegan) {
 // A long wait with the stylus moving fills the room; the oldest movements give way, and
 // nothing the player pressed or lifted is lost, however much of it there is.
 TEST_F(Input, BeyondTheRoomOnlyTheOldestMovementsAreDropped) {
-    windowProc(msg::leftButtonDown, 1, packPosition(1, 1));
+    windowProc(gameContext(), msg::leftButtonDown, 1, packPosition(1, 1));
     for (size_t k = 0; k < kInputRoom + 10; ++k) {
-        windowProc(msg::mouseMove, 1, packPosition(static_cast<int32_t>(k % 200), 2));
+        windowProc(gameContext(), msg::mouseMove, 1, packPosition(static_cast<int32_t>(k % 200), 2));
     }
     std::vector<InputEvent> events = waiting();
     ASSERT_EQ(events.size(), kInputRoom);
@@ -84,12 +84,12 @@ TEST_F(Input, BeyondTheRoomOnlyTheOldestMovementsAreDropped) {
     EXPECT_EQ(events[1].x, 11);  // the eleven oldest movements made room
     EXPECT_EQ(events.back().x, static_cast<int32_t>((kInputRoom + 9) % 200));
 
-    windowProc(msg::leftButtonDown, 1, packPosition(1, 1));
+    windowProc(gameContext(), msg::leftButtonDown, 1, packPosition(1, 1));
     for (size_t k = 0; k < kInputRoom; ++k) {
-        windowProc(msg::mouseMove, 1, packPosition(5, 5));
-        windowProc(msg::keyDown, 'N', 0);
+        windowProc(gameContext(), msg::mouseMove, 1, packPosition(5, 5));
+        windowProc(gameContext(), msg::keyDown, 'N', 0);
     }
-    windowProc(msg::leftButtonUp, 0, packPosition(7, 8));
+    windowProc(gameContext(), msg::leftButtonUp, 0, packPosition(7, 8));
     events = waiting();
     ASSERT_EQ(events.size(), kInputRoom + 2);  // past the room once no movement is left
     EXPECT_EQ(events.front().kind, InputKind::press);
@@ -100,13 +100,13 @@ TEST_F(Input, BeyondTheRoomOnlyTheOldestMovementsAreDropped) {
 }
 
 TEST_F(Input, ABoxTakesOnlyTheKeysThatCameAfterItOpenedAndDropsTheRestWhenItCloses) {
-    windowProc(msg::keyDown, 13, 0);
-    windowProc(msg::leftButtonDown, 1, packPosition(10, 20));
+    windowProc(gameContext(), msg::keyDown, 13, 0);
+    windowProc(gameContext(), msg::leftButtonDown, 1, packPosition(10, 20));
     uint32_t opened = lastInputSerial(gameContext().input);
-    windowProc(msg::leftButtonDown, 1, packPosition(30, 40));
-    windowProc(msg::keyDown, 'N', 0);
-    windowProc(msg::leftButtonUp, 0, packPosition(30, 40));
-    windowProc(msg::keyDown, 38, 0);
+    windowProc(gameContext(), msg::leftButtonDown, 1, packPosition(30, 40));
+    windowProc(gameContext(), msg::keyDown, 'N', 0);
+    windowProc(gameContext(), msg::leftButtonUp, 0, packPosition(30, 40));
+    windowProc(gameContext(), msg::keyDown, 38, 0);
     int32_t code = 0;
     ASSERT_TRUE(takeKeyAfter(gameContext().input, opened, code));
     EXPECT_EQ(code, 'N');
@@ -124,28 +124,28 @@ TEST_F(Input, ABoxTakesOnlyTheKeysThatCameAfterItOpenedAndDropsTheRestWhenItClos
 
 // F3 and F4 wait in the queue as every key does, and are held only while down.
 TEST_F(Input, F3AndF4AreHeldOnlyWhileDown) {
-    windowProc(msg::keyDown, 115, 0);
-    windowProc(msg::keyDown, 114, 0);
-    windowProc(msg::keyDown, 37, 0);
+    windowProc(gameContext(), msg::keyDown, 115, 0);
+    windowProc(gameContext(), msg::keyDown, 114, 0);
+    windowProc(gameContext(), msg::keyDown, 37, 0);
     EXPECT_EQ(waiting().size(), 3u);
     EXPECT_TRUE(isHeldSuspendKey(gameContext().input, 115));
     EXPECT_TRUE(isHeldSuspendKey(gameContext().input, 114));
     EXPECT_FALSE(isHeldSuspendKey(gameContext().input, 37));
-    windowProc(msg::keyUp, 115, 0);
-    windowProc(msg::keyUp, 37, 0);
+    windowProc(gameContext(), msg::keyUp, 115, 0);
+    windowProc(gameContext(), msg::keyUp, 37, 0);
     EXPECT_FALSE(isHeldSuspendKey(gameContext().input, 115));
     EXPECT_TRUE(isHeldSuspendKey(gameContext().input, 114));
 }
 
 TEST_F(Input, Key223SuspendsAtOnceAndWaitsForNoFrame) {
-    windowProc(msg::keyDown, 223, 0);
+    windowProc(gameContext(), msg::keyDown, 223, 0);
     EXPECT_TRUE(isSuspended(gameContext()));
     EXPECT_EQ(headless::minimizeCount(), 1);
     EXPECT_TRUE(waiting().empty());
 }
 
 TEST_F(Input, PositionsOffTheScreenArriveAsLargeNumbers) {
-    windowProc(msg::leftButtonUp, 0, packPosition(-1, -3));
+    windowProc(gameContext(), msg::leftButtonUp, 0, packPosition(-1, -3));
     std::vector<InputEvent> events = waiting();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].x, 65535);
@@ -153,10 +153,10 @@ TEST_F(Input, PositionsOffTheScreenArriveAsLargeNumbers) {
 }
 
 TEST_F(Input, TheEndOfFrameDropsWhatCameDuringItsWork) {
-    windowProc(msg::keyDown, 37, 0);
+    windowProc(gameContext(), msg::keyDown, 37, 0);
     uint32_t frameInput = lastInputSerial(gameContext().input);
-    windowProc(msg::leftButtonDown, 1, packPosition(1, 2));
-    windowProc(msg::keyDown, 38, 0);
+    windowProc(gameContext(), msg::leftButtonDown, 1, packPosition(1, 2));
+    windowProc(gameContext(), msg::keyDown, 38, 0);
     endFrameInput(gameContext().input, frameInput);
     std::vector<InputEvent> events = waiting();
     ASSERT_EQ(events.size(), 1u);

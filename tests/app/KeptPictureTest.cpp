@@ -108,10 +108,10 @@ TEST_F(KeptPicture, OnlyTheBoardInPlayIsKept) {
 TEST_F(KeptPicture, AResumedGameIsDrawnAgain) {
     settings().state = AppState::playing;
     framesDrawn(3);
-    windowProc(msg::killFocus, 0, 0);
+    windowProc(gameContext(), msg::killFocus, 0, 0);
     EXPECT_EQ(framesDrawn(2), "--");
     EXPECT_TRUE(isSuspended(gameContext()));
-    windowProc(msg::setFocus, 0, 0);  // as if handled at the end of the last frame
+    windowProc(gameContext(), msg::setFocus, 0, 0);  // as if handled at the end of the last frame
     EXPECT_EQ(framesDrawn(2), "D-");
 }
 
@@ -141,7 +141,7 @@ TEST_F(KeptPicture, AfterAKeptFrameTheLoopSleepsUntilInputOnTheBeat) {
 TEST_F(KeptPicture, ASuspendedGameSleepsUntilInputToo) {
     settings().state = AppState::dealing;
     framesDrawn(2);
-    windowProc(msg::killFocus, 0, 0);
+    windowProc(gameContext(), msg::killFocus, 0, 0);
     EXPECT_EQ(framesDrawn(1), "-");
     EXPECT_EQ(nextFrameStart(), now());  // the message came in the frame before
     EXPECT_EQ(framesDrawn(1), "-");

@@ -116,7 +116,7 @@ TEST_F(Loop, Key223SuspendsDuringTheWaitAndNothingIsDrawn) {
 
 TEST_F(Loop, WhileSuspendedFramesRunCommandsButDrawNothing) {
     playMovesOnABareBoard(1);
-    windowProc(msg::killFocus, 0, 0);
+    windowProc(gameContext(), msg::killFocus, 0, 0);
     headless::scheduleKeyDown(now() + 1, 37);
     uint32_t start = now();
     runFrames(2);
@@ -124,7 +124,7 @@ TEST_F(Loop, WhileSuspendedFramesRunCommandsButDrawNothing) {
     EXPECT_TRUE(fake::calls().empty());
     EXPECT_EQ(currentMove(), -1);
     EXPECT_EQ(headless::presentCount(), 0);
-    windowProc(msg::setFocus, 0, 0);
+    windowProc(gameContext(), msg::setFocus, 0, 0);
     runFrame();
     EXPECT_EQ(headless::presentCount(), 1);
 }

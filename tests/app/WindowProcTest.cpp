@@ -16,12 +16,12 @@
 namespace {
 
 TEST(WindowProc, DeactivationSuspendsAndActivationResumes) {
-    EXPECT_EQ(windowProc(msg::activate, msg::inactive, 0), 0);
+    EXPECT_EQ(windowProc(gameContext(), msg::activate, msg::inactive, 0), 0);
     EXPECT_TRUE(isSuspended(gameContext()));
     EXPECT_EQ(headless::displaySuspendCount(), 1);
-    windowProc(msg::activate, msg::inactive, 0);
+    windowProc(gameContext(), msg::activate, msg::inactive, 0);
     EXPECT_EQ(headless::displaySuspendCount(), 1);
-    windowProc(msg::activate, 0x00020000 | msg::active, 0);  // only the low half is the state
+    windowProc(gameContext(), msg::activate, 0x00020000 | msg::active, 0);  // only the low half is the state
     EXPECT_FALSE(isSuspended(gameContext()));
     EXPECT_EQ(headless::displayResumeCount(), 1);
     EXPECT_EQ(headless::restoreCount(), 1);
@@ -37,33 +37,33 @@ TEST(WindowProc, LosingTheFocusSavesAndRegainingItReloads) {
     TestDeviceRoot root;
     makePlayersData();
     settingsRecord().gamesPlayed = 4;
-    windowProc(msg::killFocus, 0, 0);
+    windowProc(gameContext(), msg::killFocus, 0, 0);
     EXPECT_TRUE(isSuspended(gameContext()));
     EXPECT_NE(root.registryText().find("\"GamesPlayed\"=dword:00000004"), std::string::npos);
-    windowProc(msg::cancelMode, 0, 0);
+    windowProc(gameContext(), msg::cancelMode, 0, 0);
     EXPECT_EQ(headless::displaySuspendCount(), 1);
     registryRecord()->GameNum = 777;
-    windowProc(msg::setFocus, 0, 0);
+    windowProc(gameContext(), msg::setFocus, 0, 0);
     EXPECT_FALSE(isSuspended(gameContext()));
     EXPECT_EQ(settingsRecord().gameNumber, 777);
 }
 
 TEST(WindowProc, FocusBeforeStartUpTouchesNoData) {
     TestDeviceRoot root(false);
-    windowProc(msg::killFocus, 0, 0);
-    windowProc(msg::setFocus, 0, 0);
+    windowProc(gameContext(), msg::killFocus, 0, 0);
+    windowProc(gameContext(), msg::setFocus, 0, 0);
     EXPECT_FALSE(root.exists("registry.reg"));
 }
 
 TEST(WindowProc, AnExplicitSuspendRequestAlsoPutsTheWindowAway) {
-    windowProc(msg::suspendRequest, 0, 0);
+    windowProc(gameContext(), msg::suspendRequest, 0, 0);
     EXPECT_TRUE(isSuspended(gameContext()));
     EXPECT_EQ(headless::minimizeCount(), 1);
 }
 
 TEST(WindowProc, MessagesWithoutMeaningChangeNothing) {
     for (uint32_t message : {msg::create, msg::size, msg::paint, msg::destroy, msg::timer, 9999u}) {
-        EXPECT_EQ(windowProc(message, 1, 2), 0);
+        EXPECT_EQ(windowProc(gameContext(), message, 1, 2), 0);
     }
     EXPECT_FALSE(isSuspended(gameContext()));
 }
@@ -73,7 +73,7 @@ TEST(WindowProcDeathTest, TheCloseButtonSavesAndEndsInOrder) {
     makePlayersData();
     settingsRecord().gamesWon = 2;
     settingsRecord().gamesPlayed = 3;
-    EXPECT_EXIT(windowProc(msg::close, 0, 0), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(windowProc(gameContext(), msg::close, 0, 0), testing::ExitedWithCode(0), "");
     EXPECT_NE(root.registryText().find("\"GamesWon\"=dword:00000002"), std::string::npos);
 }
 
