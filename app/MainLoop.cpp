@@ -48,10 +48,6 @@ void runFrameFrom(uint32_t frameStart) {
     runningLoop().runFrameFrom(frameStart);
 }
 
-void runMainLoop() {
-    runningLoop().run();
-}
-
 uint32_t nextFrameStart() {
     return runningLoop().nextFrameStart();
 }
@@ -62,14 +58,6 @@ void drawFrame(GameBoard& game) {
 
 void renderFrame(GameBoard&, Surface& surface) {
     runningLoop().draw(surface);
-}
-
-bool onStylusDown(GameBoard&, Point point) {
-    return runningLoop().stylusDown(point);
-}
-
-bool onStylusMove(GameBoard&, Point point) {
-    return runningLoop().stylusMove(point);
 }
 
 bool onStylusUp(GameBoard& game, Point point, uint32_t releasedAt) {

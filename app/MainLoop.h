@@ -8,10 +8,6 @@
 class GameBoard;
 class Surface;
 
-// The desktop's main routine: start-up, then one turn after another, each followed by the wait
-// for the next. It returns only when start-up fails; the program ends through exitProgram.
-void runMainLoop();
-
 // What comes before the first frame, without waiting: a box start-up shows is played by the
 // first turns, and the splash's time counts from its end. False when start-up failed (already
 // reported).
@@ -61,7 +57,5 @@ void drawFrame(GameBoard& game);
 // Draws the current application state into the surface; it changes nothing.
 void renderFrame(GameBoard& game, Surface& surface);
 
-bool onStylusDown(GameBoard& game, Point point);
-bool onStylusMove(GameBoard& game, Point point);
 // The release at the tick count it came: two on the same card close together are a double-click.
 bool onStylusUp(GameBoard& game, Point point, uint32_t releasedAt = GetTickCount());
